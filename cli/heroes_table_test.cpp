@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/heroes_table.h"
+
+namespace vellmar::cli {
+namespace {
+
+struct ToolRun {
+    explicit ToolRun(std::vector<std::string_view> args) { code = RunHeroesTable(args, out, err); }
+    int code = 0;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST(HeroesTable, CsvHasTheHeaderAndOneRowPerHeroAndLevelInOrder)
+{
+    ToolRun run({"--format", "csv"});
+    ASSERT_EQ(run.code, 0);
+    const auto lines = run.Lines();
+    ASSERT_EQ(lines.size(), 1u + 24u * 10u);
+    EXPECT_EQ(lines[0],
+              "index,name,level,race,damage_min,damage_max,armor,strength,agility,intelligence,"
+              "health,mana,primary,attack_range,damage_reduction");
+    EXPECT_EQ(lines[1], "1,Archmage,1,Humans,21,27,3,14,17,19,450,285,intelligence,600,17");
+    EXPECT_EQ(lines[10], "1,Archmage,10,Humans,49,55,6,30,26,47,850,705,intelligence,600,26");
+    EXPECT_EQ(lines[11], "2,Mountin King,1,Humans,26,36,2,24,11,15,700,225,strength,Meele,11");
+    EXPECT_EQ(lines[12], "2,Mountin King,2,Humans,29,39,3,27,12,16,775,240,strength,Meele,12");
+    EXPECT_EQ(lines[240], "24,Goblin Alchemist,10,Neutral,56,66,3,54,16,36,1450,540,strength,Meele,16");
+    EXPECT_TRUE(run.err.str().empty());
+}
+
+TEST(HeroesTable, NarrowsToOneHeroByNumberOrNameAndOneLevel)
+{
+    for (std::string_view hero : {"6", "blade master", "BLADE MASTER", "Blade Master"}) {
+        ToolRun run({"--hero", hero, "--level=7", "--format", "csv"});
+        ASSERT_EQ(run.code, 0) << hero;
+        const auto lines = run.Lines();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1], "6,Blade Master,7,Orcs,38,60,8,28,36,34,800,510,agility,Meele,36");
+    }
+    ToolRun levels({"--hero", "13", "--format", "csv"});
+    EXPECT_EQ(levels.Lines().size(), 11u);
+}
+
+TEST(HeroesTable, TextIsAlignedAndJsonHasTheSameFields)
+{
+    ToolRun text({"--hero", "1", "--level", "1"});
+    ASSERT_EQ(text.code, 0);
+    const auto lines = text.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].find("Hero"), lines[1].find("Archmage"));
+    EXPECT_NE(lines[1].find("21 - 27"), std::string::npos);
+
+    ToolRun json({"--hero", "24", "--level", "1", "--format", "json"});
+    ASSERT_EQ(json.code, 0);
+    EXPECT_EQ(json.out.str(),
+              "[\n  {\"index\": 24, \"name\": \"Goblin Alchemist\", \"level\": 1, \"race\": "
+              "\"Neutral\", \"damage_min\": 27, \"damage_max\": 37, \"armor\": 0, \"strength\": "
+              "25, \"agility\": 7, \"intelligence\": 18, \"health\": 725, \"mana\": 270, "
+              "\"primary\": \"strength\", \"attack_range\": \"Meele\", \"damage_reduction\": "
+              "7}\n]\n");
+}
+
+TEST(HeroesTable, HelpPrintsTheUsage)
+{
+    ToolRun run({"--help"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out.str().rfind("usage: vellmar-heroes-table", 0), 0u);
+}
+
+struct BadCase {
+    std::vector<std::string_view> args;
+    std::string named;  // the bad value the message names
+};
+
+TEST(HeroesTable, BadCommandLinesFailWithTheValueNamedAndNothingPrinted)
+{
+    const BadCase cases[] = {
+        {{"--frobnicate"}, "'--frobnicate'"},
+        {{"extra"}, "'extra'"},
+        {{"--hero", "0"}, "'0'"},
+        {{"--hero", "25"}, "'25'"},
+        {{"--hero", "Arthas"}, "'Arthas'"},
+        {{"--level", "11"}, "'11'"},
+        {{"--level", "0"}, "'0'"},
+        {{"--level", "two"}, "'two'"},
+        {{"--format", "xml"}, "'xml'"},
+        {{"--level"}, "'--level'"},
+    };
+    for (const BadCase& c : cases) {
+        ToolRun run(c.args);
+        SCOPED_TRACE(c.named);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_TRUE(run.out.str().empty());
+        const std::string err = run.err.str();
+        const std::string first = err.substr(0, err.find('\n'));
+        EXPECT_EQ(first.rfind("vellmar-heroes-table: ", 0), 0u);
+        EXPECT_NE(first.find(c.named), std::string::npos);
+        EXPECT_NE(err.find("usage: "), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace vellmar::cli

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/tests/recording_view.h"
+
+namespace vellmar {
+namespace {
+
+using test::Rig;
+
+TEST(Activation, ShowsHeroOneAndRunsOnce)
+{
+    test::RecordingView view;
+    Calculator calc(view);
+    EXPECT_EQ(calc.CurrentHero, 0);
+    calc.FormActivate();
+    EXPECT_EQ(calc.CurrentHero, 1);
+    EXPECT_EQ(calc.LevelDirection, 0);
+    EXPECT_EQ(calc.LevelDelta, 0);
+    ASSERT_GE(view.log.size(), 3u);
+    EXPECT_EQ(view.log[0], "Image3.Hint=" + std::string(kStrengthHint));
+    EXPECT_EQ(view.log[1], "Image4.Hint=" + std::string(kAgilityHint));
+    EXPECT_EQ(view.log[2], "Image5.Hint=" + std::string(kIntelligenceHint));
+    EXPECT_EQ(view.log.back(), "Image5.Visible=true");
+    EXPECT_EQ(view.Text(TextSlot::GroupBox1Caption), " Archmage ");
+    EXPECT_EQ(view.SpinEdit1.Text(), U"1");  // the field is not touched
+
+    calc.SpeedButtonClick(3);
+    view.log.clear();
+    calc.FormActivate();
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_EQ(calc.CurrentHero, 3);
+}
+
+TEST(Activation, AttributeHintsHaveTheirExactLengthAndNoLineFeed)
+{
+    EXPECT_EQ(kStrengthHint.size(), 132u);
+    EXPECT_EQ(kAgilityHint.size(), 81u);
+    EXPECT_EQ(kIntelligenceHint.size(), 125u);
+    for (auto hint : {kStrengthHint, kAgilityHint, kIntelligenceHint}) {
+        EXPECT_EQ(hint.find('\n'), std::string_view::npos);
+        EXPECT_NE(hint.back(), '\r');
+        EXPECT_EQ(hint.substr(0, 2), "  ");
+    }
+}
+
+TEST(Activation, InputBeforeActivationBuildsTheRosterFirst)
+{
+    test::RecordingView view;
+    Calculator calc(view);
+    view.SpinEdit1.OnChange = [&] { calc.SpinEdit1Change(); };
+    calc.SpeedButtonClick(5);
+    EXPECT_TRUE(calc.Activated());
+    EXPECT_EQ(calc.CurrentHero, 5);
+    EXPECT_EQ(view.Text(TextSlot::GroupBox1Caption), " Far Seer ");
+}
+
+TEST(HeroButton, WalksTheHeroBeingLeftBackToLevelOneFirst)
+{
+    Rig rig;
+    rig.calc.SpeedButtonClick(2);
+    rig.TypeLevel(U"5");
+    EXPECT_EQ(rig.calc.Heroes[2].Level, 5);
+    rig.view.log.clear();
+
+    rig.calc.SpeedButtonClick(3);
+
+    // The nested change shows hero 2 at level 1 before hero 3 is shown.
+    ASSERT_GE(rig.view.log.size(), 3u);
+    EXPECT_EQ(rig.view.log[0], "SpinEdit1.Value=1");
+    EXPECT_EQ(rig.view.log[1], "<change>");
+    const auto caption2 = std::find(rig.view.log.begin(), rig.view.log.end(),
+                                    "GroupBox1.Caption= Mountin King ");
+    const auto caption3 =
+        std::find(rig.view.log.begin(), rig.view.log.end(), "GroupBox1.Caption= Paladin ");
+    ASSERT_NE(caption2, rig.view.log.end());
+    ASSERT_NE(caption3, rig.view.log.end());
+    EXPECT_LT(caption2, caption3);
+
+    EXPECT_EQ(rig.calc.LevelDirection, -1);
+    EXPECT_EQ(rig.calc.LevelDelta, 4);
+    EXPECT_EQ(rig.calc.CurrentHero, 3);
+    const hero& h2 = rig.calc.Heroes[2];
+    EXPECT_EQ(h2.Level, 1);
+    EXPECT_EQ(h2.Strength, 24.0);
+    EXPECT_EQ(h2.Agility, 11.0);
+    EXPECT_EQ(h2.Intelligence, 15.0);
+    EXPECT_EQ(rig.view.Text(TextSlot::GroupBox1Caption), " Paladin ");
+}
+
+TEST(HeroButton, WithTheFieldAtOneOnlyTheSelectionChanges)
+{
+    Rig rig;
+    const Roster before = rig.calc.Heroes;
+    rig.calc.SpeedButtonClick(6);
+    EXPECT_EQ(std::count(rig.view.log.begin(), rig.view.log.end(), "<change>"), 0);
+    EXPECT_EQ(rig.calc.Heroes, before);
+    EXPECT_EQ(rig.calc.CurrentHero, 6);
+}
+
+TEST(HeroButton, ClickingTheCurrentHeroAgainResetsItsLevel)
+{
+    Rig rig;
+    rig.calc.SpeedButtonClick(4);
+    rig.TypeLevel(U"7");
+    rig.calc.SpeedButtonClick(4);
+    EXPECT_EQ(rig.view.SpinEdit1.Text(), U"1");
+    EXPECT_EQ(rig.calc.Heroes[4].Level, 1);
+    EXPECT_EQ(rig.calc.Heroes[4].Strength, 18.0);
+}
+
+TEST(HeroButton, IgnoresAButtonWithoutHero)
+{
+    Rig rig;
+    rig.calc.SpeedButtonClick(0);
+    rig.calc.SpeedButtonClick(25);
+    EXPECT_TRUE(rig.view.log.empty());
+    EXPECT_EQ(rig.calc.CurrentHero, 1);
+}
+
+TEST(LevelChange, OneChangeFromLevelOneGivesTheExactlyRoundedValues)
+{
+    Rig rig;
+    rig.TypeLevel(U"10");
+    const hero& h = rig.Current();
+    EXPECT_EQ(h.Level, 10);
+    EXPECT_EQ(h.Strength, 30.2);
+    EXPECT_EQ(h.Agility, 26.0);
+    EXPECT_EQ(h.Intelligence, 47.800000000000004);
+    EXPECT_EQ(h.PrimaryValue, h.Intelligence);
+    EXPECT_EQ(rig.calc.LevelDirection, 1);
+    EXPECT_EQ(rig.calc.LevelDelta, 9);
+}
+
+TEST(LevelChange, UpArrowNineTimesMovesOneLevelEach)
+{
+    Rig rig;
+    for (int i = 0; i < 9; ++i) {
+        rig.view.SpinEdit1.StepUp();
+        EXPECT_EQ(rig.calc.LevelDirection, 1);
+        EXPECT_EQ(rig.calc.LevelDelta, 1);
+    }
+    EXPECT_EQ(rig.Current().Level, 10);
+    rig.view.log.clear();
+    rig.view.SpinEdit1.StepUp();  // 10 already: no write, no change
+    EXPECT_TRUE(rig.view.log.empty());
+}
+
+// The same hero at the same level shows the same figures, whatever path of
+// level changes led there.
+TEST(LevelChange, FiguresDoNotDriftWithThePathOfLevels)
+{
+    // Hero 1 up to 10 and back in single changes.
+    {
+        Rig rig;
+        rig.TypeLevel(U"10");
+        rig.calc.SpeedButtonClick(2);
+        rig.calc.SpeedButtonClick(1);
+        const hero& h = rig.calc.Heroes[1];
+        EXPECT_EQ(h.Strength, 14.0);
+        EXPECT_EQ(h.Intelligence, 19.0);
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), "450");
+    }
+    // Hero 1 up to 8 and back.
+    {
+        Rig rig;
+        rig.TypeLevel(U"8");
+        rig.TypeLevel(U"1");
+        EXPECT_EQ(rig.Current().Intelligence, 19.0);
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit2Text), "285");
+        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), "21 - 27");
+    }
+    // Hero 9 up and down one level at a time: level 6 and level 1 agree.
+    {
+        Rig rig;
+        rig.calc.SpeedButtonClick(9);
+        std::vector<DisplayState> up(11);
+        for (int l = 2; l <= 10; ++l) {
+            rig.view.SpinEdit1.StepUp();
+            up[static_cast<std::size_t>(l)] = rig.view;
+        }
+        for (int l = 9; l >= 1; --l) {
+            rig.view.SpinEdit1.StepDown();
+            if (l > 1) EXPECT_TRUE(rig.view == up[static_cast<std::size_t>(l)]) << "level " << l;
+        }
+        EXPECT_EQ(rig.Current().Strength, 23.0);
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), "675");
+        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), "25 - 35");
+    }
+    // Hero 11 stepped up to 10, then left and chosen again.
+    {
+        Rig rig;
+        rig.calc.SpeedButtonClick(11);
+        for (int i = 0; i < 9; ++i) rig.view.SpinEdit1.StepUp();
+        rig.calc.SpeedButtonClick(1);
+        rig.calc.SpeedButtonClick(11);
+        EXPECT_EQ(rig.Current().Intelligence, 20.0);
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit2Text), "300");
+        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), "22 - 28");
+    }
+}
+
+TEST(LevelChange, EveryLevelIsTheLevelOneValuePlusGainsRoundedOnce)
+{
+    Rig rig;
+    for (int32_t n = 1; n <= kHeroCount; ++n) {
+        rig.calc.SpeedButtonClick(n);
+        const HeroRow& row = RosterTable()[static_cast<std::size_t>(n)];
+        for (int32_t l : {5, 10, 3, 9, 2, 7, 1, 6, 4, 8}) {
+            rig.TypeLevel(ToU32(std::to_string(l)));
+            const hero& h = rig.Current();
+            const double k = l - 1;
+            EXPECT_EQ(h.Strength, std::fma(k, row.StrengthGain, row.Strength));
+            EXPECT_EQ(h.Agility, std::fma(k, row.AgilityGain, row.Agility));
+            EXPECT_EQ(h.Intelligence, std::fma(k, row.IntelligenceGain, row.Intelligence));
+            EXPECT_EQ(h.PrimaryValue, PrimaryOf(h, -1));
+        }
+    }
+}
+
+TEST(LevelChange, ANonMovingChangeKeepsTheDirectionAndZeroesTheDelta)
+{
+    Rig rig;
+    rig.TypeLevel(U"3");
+    rig.TypeLevel(U"2");
+    EXPECT_EQ(rig.calc.LevelDirection, -1);
+    const hero before = rig.Current();
+    rig.TypeLevel(U"02");
+    EXPECT_EQ(rig.calc.LevelDirection, -1);
+    EXPECT_EQ(rig.calc.LevelDelta, 0);
+    EXPECT_EQ(rig.Current(), before);
+}
+
+TEST(LevelChange, TextThatIsNoNumberReadsAsLevelOne)
+{
+    Rig rig;
+    rig.TypeLevel(U"5");
+    rig.view.SpinEdit1.Type(U'.');
+    EXPECT_EQ(rig.view.SpinEdit1.Text(), U"5.");
+    EXPECT_EQ(rig.Current().Level, 1);
+    EXPECT_EQ(rig.Current().Strength, 14.0);
+    rig.view.SpinEdit1.StepUp();
+    EXPECT_EQ(rig.view.SpinEdit1.Text(), U"2");
+    EXPECT_EQ(rig.Current().Level, 2);
+
+    rig.TypeLevel(U"");
+    EXPECT_EQ(rig.Current().Level, 1);
+}
+
+struct OutOfRangeCase {
+    std::u32string text;
+    int32_t stored;
+};
+
+TEST(LevelChange, LevelsOutsideTheRangeTakeTheNearerBoundAndKeepTheText)
+{
+    const OutOfRangeCase cases[] = {
+        {U"0", 1}, {U"-1", 1}, {U"-9", 1}, {U"11", 10}, {U"50", 10}, {U"99", 10}, {U"$F", 10},
+    };
+    for (const OutOfRangeCase& c : cases) {
+        Rig rig;
+        rig.calc.SpeedButtonClick(6);
+        rig.TypeLevel(U"4");
+        rig.TypeLevel(c.text);
+        SCOPED_TRACE(test::Str(c.text));
+        const hero& h = rig.Current();
+        EXPECT_EQ(h.Level, c.stored);
+        EXPECT_EQ(h.Agility, std::fma(c.stored - 1, 2.25, 23.0));
+        EXPECT_EQ(rig.calc.LevelDirection, c.stored > 4 ? 1 : -1);
+        EXPECT_EQ(rig.calc.LevelDelta, std::abs(c.stored - 4));
+        EXPECT_EQ(rig.view.SpinEdit1.Text(), c.text);
+        EXPECT_EQ(rig.view.Text(TextSlot::Label7Caption), c.stored == 1 ? "5" : "9");
+        // Leaving the field writes the bound back, which changes nothing more.
+        const hero before = h;
+        rig.view.SpinEdit1.Leave();
+        EXPECT_EQ(rig.view.SpinEdit1.Text(), ToU32(std::to_string(c.stored)));
+        EXPECT_EQ(rig.Current(), before);
+    }
+}
+
+}  // namespace
+}  // namespace vellmar
