@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Check every picture in ui/pictures/ for the exact format the program loads.
+
+Parses the headers itself (no imaging library) and exits non-zero on the
+first list of problems, so it can run in CI.
+"""
+
+import os
+import struct
+import sys
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "ui", "pictures"))
+
+HERO_SIZES = {}
+for i in (1, 4, 6, 7, 9, 13, 14, 15, 17, 19, 23, 24):
+    HERO_SIZES[i] = (34, 34)
+for i in (2, 8, 10, 12, 16, 18, 20, 21):
+    HERO_SIZES[i] = (34, 35)
+for i in (3, 11):
+    HERO_SIZES[i] = (35, 34)
+for i in (5, 22):
+    HERO_SIZES[i] = (35, 35)
+
+ICON_SIZES = {
+    "attack.bmp": (25, 24),
+    "armor.bmp": (25, 25),
+    "strength.bmp": (23, 23),
+    "agility.bmp": (23, 23),
+    "intelligence.bmp": (23, 23),
+}
+
+OLIVE = (128, 128, 0)
+
+
+class Problems(list):
+    def need(self, ok, message):
+        if not ok:
+            self.append(message)
+        return ok
+
+
+def read_bmp(path, problems):
+    """Return (info dict, pixel rows top-first as (r, g, b)) or None."""
+    name = os.path.basename(path)
+    with open(path, "rb") as f:
+        data = f.read()
+    if not problems.need(len(data) >= 54 and data[:2] == b"BM", f"{name}: not a BMP"):
+        return None
+    file_size, _, _, offset = struct.unpack("<IHHI", data[2:14])
+    (hsize, w, h, planes, bpp, compression, image_size, _, _, used,
+     _) = struct.unpack("<IiiHHIIiiII", data[14:54])
+    problems.need(file_size == len(data), f"{name}: file size field {file_size} != {len(data)}")
+    problems.need(hsize == 40, f"{name}: header size {hsize}, want BITMAPINFOHEADER (40)")
+    problems.need(planes == 1, f"{name}: planes {planes}")
+    problems.need(compression == 0, f"{name}: compression {compression}, want BI_RGB (0)")
+    problems.need(h > 0, f"{name}: height {h}, want positive (bottom-up rows)")
+    colours = used or (1 << bpp if bpp <= 8 else 0)
+    palette = []
+    for k in range(colours):
+        b, g, r, _ = data[54 + 4 * k:58 + 4 * k]
+        palette.append((r, g, b))
+    problems.need(offset == 54 + 4 * colours, f"{name}: pixel offset {offset}")
+    stride = (w * bpp + 31) // 32 * 4
+    problems.need(len(data) - offset == stride * abs(h), f"{name}: pixel data length")
+    problems.need(image_size in (0, stride * abs(h)), f"{name}: image size field {image_size}")
+    rows = []
+    for y in range(abs(h)):
+        line = data[offset + y * stride:offset + (y + 1) * stride]
+        row = []
+        for x in range(w):
+            if bpp == 24:
+                b, g, r = line[3 * x:3 * x + 3]
+                row.append((r, g, b))
+            elif bpp == 4:
+                byte = line[x // 2]
+                row.append(palette[(byte >> 4) if x % 2 == 0 else (byte & 15)])
+            elif bpp == 8:
+                row.append(palette[line[x]])
+        rows.append(row)
+    rows.reverse()
+    return {"width": w, "height": h, "bpp": bpp, "colours": colours}, rows
+
+
+def check_bmp24(path, size, problems, unique_corner=True):
+    name = os.path.basename(path)
+    got = read_bmp(path, problems)
+    if got is None:
+        return
+    info, rows = got
+    problems.need(info["bpp"] == 24, f"{name}: {info['bpp']} bits per pixel, want 24")
+    problems.need(info["colours"] == 0, f"{name}: has a palette")
+    problems.need((info["width"], info["height"]) == size,
+                  f"{name}: {info['width']} x {info['height']}, want {size[0]} x {size[1]}")
+    if unique_corner and info["bpp"] == 24:
+        key = rows[-1][0]
+        same = sum(px == key for row in rows for px in row) - 1
+        problems.need(same == 0, f"{name}: lower-left colour {key} occurs {same} more times")
+
+
+def check_glyph(path, problems):
+    name = os.path.basename(path)
+    got = read_bmp(path, problems)
+    if got is None:
+        return
+    info, rows = got
+    problems.need(info["bpp"] == 4, f"{name}: {info['bpp']} bits per pixel, want 4")
+    problems.need(info["colours"] == 16, f"{name}: {info['colours']} palette entries, want 16")
+    problems.need((info["width"], info["height"]) == (36, 18),
+                  f"{name}: {info['width']} x {info['height']}, want 36 x 18")
+    if info["bpp"] == 4:
+        problems.need(rows[-1][0] == OLIVE, f"{name}: lower-left pixel {rows[-1][0]} is not olive")
+
+
+def check_ico(path, problems):
+    name = os.path.basename(path)
+    with open(path, "rb") as f:
+        data = f.read()
+    reserved, kind, count = struct.unpack("<HHH", data[:6])
+    if not problems.need((reserved, kind, count) == (0, 1, 1), f"{name}: want one icon image"):
+        return
+    w, h, colours, _, planes, bpp, size, offset = struct.unpack("<BBBBHHII", data[6:22])
+    problems.need((w, h) == (48, 48), f"{name}: entry says {w} x {h}")
+    problems.need(colours == 0 and bpp == 8, f"{name}: entry colour count {colours}, bpp {bpp}")
+    problems.need(offset == 22 and offset + size == len(data), f"{name}: entry offset/size")
+    (hsize, bw, bh, bplanes, bbpp, compression, _, _, _, used,
+     _) = struct.unpack("<IiiHHIIiiII", data[offset:offset + 40])
+    problems.need(hsize == 40 and bw == 48 and bh == 96, f"{name}: bitmap {bw} x {bh}, want 48 x 96")
+    problems.need(bplanes == 1 and bbpp == 8 and compression == 0, f"{name}: bitmap not 8-bit BI_RGB")
+    problems.need(used in (0, 256), f"{name}: {used} palette entries")
+    xor_len = 48 * 48
+    and_len = ((48 + 31) // 32 * 4) * 48
+    problems.need(size == 40 + 256 * 4 + xor_len + and_len, f"{name}: image size {size}")
+    mask = data[offset + 40 + 1024 + xor_len:offset + size]
+    clear = sum(bin(b).count("1") for b in mask)
+    problems.need(0 < clear < 48 * 48, f"{name}: AND mask is all one way ({clear} clear pixels)")
+
+
+def check_png(path, size, problems):
+    name = os.path.basename(path)
+    with open(path, "rb") as f:
+        data = f.read()
+    if not problems.need(data[:8] == b"\x89PNG\r\n\x1a\n", f"{name}: not a PNG"):
+        return
+    w, h, depth, ctype = struct.unpack(">IIBB", data[16:26])
+    problems.need((w, h) == size, f"{name}: {w} x {h}, want {size[0]} x {size[1]}")
+    problems.need(depth == 8 and ctype == 6, f"{name}: not 8-bit RGBA")
+    problems.need(zlib.crc32(data[12:29]) == struct.unpack(">I", data[29:33])[0], f"{name}: bad IHDR CRC")
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_DIR
+    problems = Problems()
+    expected = set()
+
+    def have(name):
+        expected.add(name)
+        return problems.need(os.path.isfile(os.path.join(folder, name)), f"{name}: missing")
+
+    for i, size in sorted(HERO_SIZES.items()):
+        name = f"hero{i:02d}.bmp"
+        if have(name):
+            check_bmp24(os.path.join(folder, name), size, problems)
+    for name, size in ICON_SIZES.items():
+        if have(name):
+            check_bmp24(os.path.join(folder, name), size, problems)
+    if have("ok-glyph.bmp"):
+        check_glyph(os.path.join(folder, "ok-glyph.bmp"), problems)
+    if have("program.ico"):
+        check_ico(os.path.join(folder, "program.ico"), problems)
+    for name, size in (("program-48.png", (48, 48)), ("program-256.png", (256, 256))):
+        if have(name):
+            check_png(os.path.join(folder, name), size, problems)
+
+    for p in problems:
+        print("FAIL", p)
+    checked = len(expected)
+    print(f"{checked - len({p.split(':')[0] for p in problems})} passed, "
+          f"{len({p.split(':')[0] for p in problems})} failed")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
