@@ -182,7 +182,9 @@ TEST(LevelChange, FiguresDoNotDriftWithThePathOfLevels)
         }
         for (int l = 9; l >= 1; --l) {
             rig.view.SpinEdit1.StepDown();
-            if (l > 1) EXPECT_TRUE(rig.view == up[static_cast<std::size_t>(l)]) << "level " << l;
+            if (l > 1) {
+                EXPECT_TRUE(rig.view == up[static_cast<std::size_t>(l)]) << "level " << l;
+            }
         }
         EXPECT_EQ(rig.Current().Strength, 23.0);
         EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), "675");

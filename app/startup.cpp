@@ -1,0 +1,32 @@
+#include "app/startup.h"
+
+#include <memory>
+
+#include <QApplication>
+
+#include "ui/design.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+
+namespace vellmar::app {
+
+int Run(QApplication& app)
+{
+    // The window caption stays the design's; taskbars read the title from
+    // the icon text and from the desktop entry this name points to.
+    QApplication::setApplicationName(QStringLiteral("vellmar-heroes"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vellmar-heroes"));
+
+    auto Form1 = std::make_unique<ui::TForm1>();
+    Form1->show();
+    // Created for the whole run, never shown: "About..." makes its own.
+    auto Form2 = std::make_unique<ui::TForm2>();
+
+    const int code = app.exec();
+    // The last created goes first.
+    Form2.reset();
+    Form1.reset();
+    return code;
+}
+
+}  // namespace vellmar::app

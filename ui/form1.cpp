@@ -1,0 +1,344 @@
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "core/headless.h"
+#include "ui/design.h"
+#include "ui/form2.h"
+#include "ui/hints.h"
+#include "ui/shell.h"
+
+namespace vellmar::ui {
+
+namespace {
+
+constexpr int kClientWidth = 500;
+constexpr int kClientHeight = 236;
+constexpr int kButtonPitch = 36;  // buttons are 38 wide: neighbours overlap by 2
+constexpr int kButtonSize = 38;
+constexpr int kGridOrigin = 8;
+// Buttons 22 to 24 keep the arrow cursor.
+constexpr int kLastHandCursorButton = 21;
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void Paint(QWidget* w, const QColor& background, const QColor& text)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QPixmap Picture(const QString& name)
+{
+    return QPixmap(QStringLiteral(":/pictures/") + name);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint)
+{
+    InstallDesignFonts();
+    HintStyle::Application();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kMainCaption);
+    setWindowIconText(kApplicationTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/program-48.png")));
+    setFont(DesignFont(11));
+
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    Paint(client, Qt::black, Qt::white);
+    setCentralWidget(client);
+
+    BuildHeroGrid();
+    BuildGroupBox1();
+    BuildGroupBox2();
+    BuildMenu();
+
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+    }
+}
+
+TForm1::~TForm1() = default;
+
+QLabel* TForm1::MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text,
+                          TextStyle style)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, w, h);
+    label->setFont(FontOf(style));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(false);
+    Paint(label, Qt::black, ColorOf(style));
+    // Sized to the text with the left edge fixed.
+    label->adjustSize();
+    return label;
+}
+
+void TForm1::BuildHeroGrid()
+{
+    Bevel1 = new Bevel(client);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(0, 3, 161, 230);
+
+    HeroGroup = new QButtonGroup(this);
+    HeroGroup->setExclusive(true);
+    // Created in order, so that of two overlapping buttons the later one is
+    // on top and takes the press.
+    for (int n = 1; n <= kHeroCount; ++n) {
+        const QString file = QStringLiteral("hero%1.bmp").arg(n, 2, 10, QLatin1Char('0'));
+        auto* b = new HeroButton(QImage(QStringLiteral(":/pictures/") + file), client);
+        b->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
+        const int column = (n - 1) % 4;
+        const int row = (n - 1) / 4;
+        b->setGeometry(kGridOrigin + kButtonPitch * column, kGridOrigin + kButtonPitch * row,
+                       kButtonSize, kButtonSize);
+        if (n <= kLastHandCursorButton) b->setCursor(Qt::PointingHandCursor);
+        b->setAccessibleName(QString::fromUtf8(RosterTable()[static_cast<std::size_t>(n)].Name));
+        HeroGroup->addButton(b, n);
+        SpeedButtons[static_cast<std::size_t>(n - 1)] = b;
+    }
+    SpeedButton(1)->setChecked(true);
+    connect(HeroGroup, &QButtonGroup::idClicked, this, &TForm1::SpeedButtonClick);
+}
+
+void TForm1::BuildGroupBox1()
+{
+    GroupBox1 = new GroupBox(client);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(168, 0, 161, 233);
+    GroupBox1->setFont(FontOf(TextStyle::Group));
+    Paint(GroupBox1, Qt::black, ColorOf(TextStyle::Group));
+    GroupBox1->setTitle(QStringLiteral("Hero name"));
+
+    using S = TextStyle;
+    Labels[0] = MakeLabel(GroupBox1, 8, 24, 35, 13, QStringLiteral("Race:"), S::Caption);
+    Labels[1] = MakeLabel(GroupBox1, 8, 56, 36, 13, QStringLiteral("Level:"), S::Caption);
+    Labels[2] = MakeLabel(GroupBox1, 8, 88, 51, 13, QStringLiteral("Damage:"), S::Caption);
+    Labels[3] = MakeLabel(GroupBox1, 8, 120, 37, 13, QStringLiteral("Armor:"), S::Caption);
+    Labels[4] = MakeLabel(GroupBox1, 72, 24, 24, 13, QStringLiteral("race:"), S::SmallValue);
+    Labels[5] = MakeLabel(GroupBox1, 72, 88, 58, 16, QStringLiteral("damage"), S::LargeValue);
+    Labels[6] = MakeLabel(GroupBox1, 88, 120, 41, 16, QStringLiteral("armor"), S::LargeValue);
+    Labels[7] = MakeLabel(GroupBox1, 8, 152, 98, 13, QStringLiteral("Primary Attribute:"), S::Caption);
+
+    struct ImageDesign {
+        int y;
+        const char* picture;
+        const char* accessibleName;
+    };
+    static constexpr ImageDesign kImages[] = {
+        {80, "attack.bmp", "Attack type: hero"},
+        {112, "armor.bmp", "Armor type: hero"},
+        {144, "strength.bmp", "Primary attribute: strength"},
+        {144, "agility.bmp", "Primary attribute: agility"},
+        {144, "intelligence.bmp", "Primary attribute: intelligence"},
+    };
+    for (std::size_t i = 0; i < Images.size(); ++i) {
+        auto* image = new PictureBox(Picture(QString::fromLatin1(kImages[i].picture)), GroupBox1);
+        image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        image->setGeometry(128, kImages[i].y, 25, 25);
+        image->setCursor(Qt::PointingHandCursor);
+        image->setAccessibleName(QString::fromLatin1(kImages[i].accessibleName));
+        Paint(image, Qt::black, Qt::white);
+        Images[i] = image;
+    }
+    connect(Image(1), &PictureBox::clicked, this, &TForm1::Image1Click);
+    connect(Image(2), &PictureBox::clicked, this, &TForm1::Image2Click);
+
+    auto* level = new SpinField(1, 10, 1, GroupBox1);
+    level->setObjectName(QStringLiteral("SpinEdit1"));
+    level->setGeometry(72, 48, 41, 22);
+    level->setFont(FontOf(TextStyle::Field));
+    level->setAccessibleName(QStringLiteral("Level"));
+    QPalette pal = level->palette();
+    pal.setColor(QPalette::Text, ColorOf(TextStyle::Field));
+    level->setPalette(pal);
+    SpinEdits[0] = level;
+    connect(level, &SpinField::changed, this, &TForm1::SpinEdit1Change);
+}
+
+void TForm1::BuildGroupBox2()
+{
+    GroupBox2 = new GroupBox(client);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(336, 0, 161, 233);
+    GroupBox2->setFont(FontOf(TextStyle::Group));
+    Paint(GroupBox2, Qt::black, ColorOf(TextStyle::Group));
+    GroupBox2->setTitle(QStringLiteral(" Statistics "));
+
+    using S = TextStyle;
+    Labels[8] = MakeLabel(GroupBox2, 8, 24, 53, 13, QStringLiteral("Strength:"), S::Caption);
+    Labels[9] = MakeLabel(GroupBox2, 8, 56, 39, 13, QStringLiteral("Agility:"), S::Caption);
+    Labels[10] = MakeLabel(GroupBox2, 8, 88, 71, 13, QStringLiteral("Intelligence:"), S::Caption);
+    Labels[11] = MakeLabel(GroupBox2, 24, 128, 42, 13, QStringLiteral("Health:"), S::Caption);
+    Labels[12] = MakeLabel(GroupBox2, 100, 128, 36, 13, QStringLiteral("Mana:"), S::Caption);
+    for (std::size_t i = 0; i < Labels.size(); ++i)
+        Labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+
+    const auto field = [this](int x, const QString& name, const QString& accessible, TextStyle style) {
+        auto* edit = new QLineEdit(GroupBox2);
+        edit->setObjectName(name);
+        edit->setGeometry(x, 144, 41, 21);
+        edit->setFont(FontOf(style));
+        edit->setEnabled(false);
+        edit->setAccessibleName(accessible);
+        return edit;
+    };
+    Edit1 = field(24, QStringLiteral("Edit1"), QStringLiteral("Health"), S::Field);
+    Edit2 = field(96, QStringLiteral("Edit2"), QStringLiteral("Mana"), S::Group);
+
+    struct BoxDesign {
+        int y;
+        int32_t value;
+        const char* accessibleName;
+    };
+    static constexpr BoxDesign kBoxes[] = {
+        {16, 14, "Strength"}, {48, 10, "Agility"}, {80, 10, "Intelligence"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* box = new SpinField(kBoxes[i].value, 99, kBoxes[i].value, GroupBox2);
+        box->setObjectName(QStringLiteral("SpinEdit%1").arg(i + 2));
+        box->setGeometry(88, kBoxes[i].y, 49, 22);
+        box->setFont(FontOf(TextStyle::Group));
+        box->setEnabled(false);
+        box->setAccessibleName(QString::fromLatin1(kBoxes[i].accessibleName));
+        SpinEdits[i + 1] = box;
+    }
+}
+
+void TForm1::BuildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+    File1 = bar->addMenu(QStringLiteral("File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Exit1 = File1->addAction(QStringLiteral("Exit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    N1 = bar->addMenu(QStringLiteral("?"));
+    N1->setObjectName(QStringLiteral("N1"));
+    About1 = N1->addAction(QStringLiteral("About..."));
+    About1->setObjectName(QStringLiteral("About1"));
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+// --- display slots
+
+void TForm1::Write(TextSlot slot, std::string_view text)
+{
+    const QString t = Q(text);
+    const auto caption = [&](int label) {
+        Label(label)->setText(t);
+        Label(label)->adjustSize();
+    };
+    switch (slot) {
+    case TextSlot::GroupBox1Caption: GroupBox1->setTitle(t); break;
+    case TextSlot::Label5Caption: caption(5); break;
+    case TextSlot::Label6Caption: caption(6); break;
+    case TextSlot::Label7Caption: caption(7); break;
+    case TextSlot::Image1Hint: Image(1)->setHint(t); break;
+    case TextSlot::Image2Hint: Image(2)->setHint(t); break;
+    case TextSlot::Image3Hint: Image(3)->setHint(t); break;
+    case TextSlot::Image4Hint: Image(4)->setHint(t); break;
+    case TextSlot::Image5Hint: Image(5)->setHint(t); break;
+    case TextSlot::Edit1Text: Edit1->setText(t); break;
+    case TextSlot::Edit2Text: Edit2->setText(t); break;
+    }
+}
+
+void TForm1::Write(FlagSlot slot, bool on)
+{
+    switch (slot) {
+    case FlagSlot::Image3Visible: Image(3)->setVisible(on); break;
+    case FlagSlot::Image4Visible: Image(4)->setVisible(on); break;
+    case FlagSlot::Image5Visible: Image(5)->setVisible(on); break;
+    }
+}
+
+void TForm1::Write(NumberSlot slot, int32_t value)
+{
+    WriteNumber(SpinEdit(SpinEditOf(slot).SpinEdit)->model(), slot, value);
+}
+
+int32_t TForm1::SpinEdit1Value()
+{
+    return SpinEdit(1)->model().Value();
+}
+
+// --- handlers
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    // The window is activated as it is first shown. Without a window manager
+    // (or before it answers) X11 may never report that, so the first show
+    // counts as the first activation; either way the sequence runs once.
+    FormActivate();
+    QMainWindow::showEvent(event);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
+        // Each activation only hands the focus back to the level field.
+        SpinEdit(1)->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::FormActivate()
+{
+    if (core_.Activated()) return;
+    HintStyle& hints = HintStyle::Application();
+    hints.HintPause = 0;
+    hints.HintHidePause = 10000;
+    for (PictureBox* image : Images) image->setToolTipDuration(hints.HintHidePause);
+    core_.FormActivate();
+}
+
+void TForm1::SpinEdit1Change()
+{
+    FormActivate();
+    core_.SpinEdit1Change();
+}
+
+void TForm1::SpeedButtonClick(int N)
+{
+    FormActivate();
+    core_.SpeedButtonClick(N);
+}
+
+void TForm1::Image1Click()
+{
+    ShellOpen(LocalDocument(QStringLiteral("armor.html")));
+}
+
+void TForm1::Image2Click()
+{
+    ShellOpen(LocalDocument(QStringLiteral("armor.html")));
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::About1Click()
+{
+    TForm2 about(this);
+    about.exec();
+}
+
+}  // namespace vellmar::ui

@@ -1,0 +1,87 @@
+#ifndef VELLMAR_UI_FORM1_H
+#define VELLMAR_UI_FORM1_H
+
+#include <array>
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+
+#include "core/calculator.h"
+#include "core/display.h"
+#include "ui/design.h"
+#include "ui/group_box.h"
+#include "ui/hero_button.h"
+#include "ui/picture_box.h"
+#include "ui/spin_field.h"
+
+namespace vellmar::ui {
+
+// The main window: the hero grid, the hero's group and the statistics. It
+// shows what the calculator writes into its display slots and hands the
+// user's clicks and keys to the calculator; it computes no figure itself.
+class TForm1 : public QMainWindow, public DisplaySlots {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Display slots.
+    void Write(TextSlot slot, std::string_view text) override;
+    void Write(FlagSlot slot, bool on) override;
+    void Write(NumberSlot slot, int32_t value) override;
+    int32_t SpinEdit1Value() override;
+
+    const Calculator& core() const { return core_; }
+
+    // Controls, by their design names.
+    QWidget* client = nullptr;  // the client area below the menu bar
+    Bevel* Bevel1 = nullptr;
+    std::array<HeroButton*, kHeroCount> SpeedButtons{};  // SpeedButton1 .. SpeedButton24
+    QButtonGroup* HeroGroup = nullptr;
+    GroupBox* GroupBox1 = nullptr;
+    GroupBox* GroupBox2 = nullptr;
+    std::array<QLabel*, 13> Labels{};  // Label1 .. Label13
+    std::array<PictureBox*, 5> Images{};  // Image1 .. Image5
+    std::array<SpinField*, 4> SpinEdits{};  // SpinEdit1 .. SpinEdit4
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QMenu* File1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* N1 = nullptr;
+    QAction* About1 = nullptr;
+
+    QLabel* Label(int n) const { return Labels[static_cast<std::size_t>(n - 1)]; }
+    PictureBox* Image(int n) const { return Images[static_cast<std::size_t>(n - 1)]; }
+    SpinField* SpinEdit(int n) const { return SpinEdits[static_cast<std::size_t>(n - 1)]; }
+    HeroButton* SpeedButton(int n) const { return SpeedButtons[static_cast<std::size_t>(n - 1)]; }
+
+public slots:
+    void FormActivate();
+    void SpinEdit1Change();
+    void SpeedButtonClick(int N);  // SpeedButton1Click .. SpeedButton24Click
+    void Image1Click();
+    void Image2Click();
+    void Exit1Click();
+    void About1Click();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildHeroGrid();
+    void BuildGroupBox1();
+    void BuildGroupBox2();
+    void BuildMenu();
+    QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text,
+                      TextStyle style);
+
+    Calculator core_{*this};
+};
+
+}  // namespace vellmar::ui
+
+#endif

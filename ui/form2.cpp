@@ -1,0 +1,163 @@
+#include "ui/form2.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "ui/contacts.h"
+#include "ui/design.h"
+#include "ui/shell.h"
+
+namespace vellmar::ui {
+
+namespace {
+
+constexpr int kWidth = 372;
+constexpr int kHeight = 139;
+constexpr QPoint kDesignedOffset{520, 237};
+
+const QColor kYellow{255, 255, 0};
+const QColor kSilver{192, 192, 192};
+const QColor kGrey{128, 128, 128};
+
+// The OK glyph: two 18 x 18 pictures side by side, normal and disabled; the
+// lower-left pixel's colour is see-through.
+QIcon CheckMark()
+{
+    QImage sheet(QStringLiteral(":/pictures/ok-glyph.bmp"));
+    if (sheet.isNull()) return {};
+    sheet = sheet.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = sheet.pixel(0, sheet.height() - 1);
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+            if (sheet.pixel(x, y) == key) sheet.setPixel(x, y, qRgba(0, 0, 0, 0));
+    const int side = sheet.height();
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(sheet.copy(0, 0, side, side)), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(sheet.copy(side, 0, side, side)), QIcon::Disabled);
+    return icon;
+}
+
+}  // namespace
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+QUrl TForm2::WebSite()
+{
+    return QUrl(QString::fromUtf8(contacts::kWebSite));
+}
+
+QUrl TForm2::MailLink()
+{
+    return QUrl(QStringLiteral("mailto:") + QString::fromUtf8(contacts::kContactEmail));
+}
+
+QPoint TForm2::DesignedPlace(const QRect& monitor, const QSize& size)
+{
+    QPoint p = monitor.topLeft() + kDesignedOffset;
+    p.setX(std::max(monitor.left(), std::min(p.x(), monitor.right() + 1 - size.width())));
+    p.setY(std::max(monitor.top(), std::min(p.y(), monitor.bottom() + 1 - size.height())));
+    return p;
+}
+
+TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    InstallDesignFonts();
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("About..."));
+    setFixedSize(kWidth, kHeight);
+    setFont(DesignFont(11));
+    // Linux desktops publish no background colour; the palette's window
+    // colour stands in for it.
+    QPalette pal = palette();
+    const QColor background = pal.color(QPalette::Window);
+    setAutoFillBackground(true);
+
+    GroupBox1 = new GroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(0, 0, 369, 137);
+
+    struct LabelDesign {
+        int number;
+        int y;
+        QString text;
+        QColor color;
+        QFont font;
+    };
+    const QString site = QString::fromUtf8(contacts::kWebSite);
+    const LabelDesign labels[] = {
+        {1, 16, QStringLiteral("Vellmar's Heroes v.1.18a"), kYellow, DesignFont(13, false, true)},
+        {2, 40, QStringLiteral("Специально для ") + site, kSilver, DesignFont(11, true)},
+        {6, 64, QStringLiteral("Автор и программист ") + QString::fromUtf8(contacts::kAuthor) + QLatin1Char('"'),
+         kGrey, DesignFont(11, true)},
+        {3, 80, QStringLiteral("Буду признателен вашим предложениям и комментариям!"), kGrey,
+         DesignFont(11, true)},
+        {4, 96, QStringLiteral("E-mail: ") + QString::fromUtf8(contacts::kShownEmail), kSilver,
+         DesignFont(11, true)},
+        {5, 112, QStringLiteral("ICQ: ") + QString::fromUtf8(contacts::kMessenger), kGrey,
+         DesignFont(11, true)},
+    };
+    for (const LabelDesign& d : labels) {
+        QLabel* label = (d.number == 2 || d.number == 4) ? new ClickLabel(d.text, GroupBox1)
+                                                         : new QLabel(d.text, GroupBox1);
+        label->setObjectName(QStringLiteral("Label%1").arg(d.number));
+        label->move(8, d.y);
+        label->setFont(d.font);
+        label->setTextFormat(Qt::PlainText);
+        QPalette lp = label->palette();
+        lp.setColor(QPalette::Window, background);
+        lp.setColor(QPalette::WindowText, d.color);
+        label->setPalette(lp);
+        label->setAutoFillBackground(true);
+        label->adjustSize();
+        Labels[static_cast<std::size_t>(d.number - 1)] = label;
+    }
+    for (int n : {2, 4}) Label(n)->setCursor(Qt::PointingHandCursor);
+    connect(static_cast<ClickLabel*>(Label(2)), &ClickLabel::clicked, this, &TForm2::Label2Click);
+    connect(static_cast<ClickLabel*>(Label(4)), &ClickLabel::clicked, this, &TForm2::Label4Click);
+
+    BitBtn1 = new QPushButton(CheckMark(), QStringLiteral("OK"), GroupBox1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(288, 104, 75, 25);
+    BitBtn1->setIconSize(QSize(18, 18));
+    BitBtn1->setDefault(true);
+    BitBtn1->setAutoDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    const QScreen* monitor = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (monitor) move(DesignedPlace(monitor->geometry(), size()));
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    BitBtn1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    // No cancel button: Escape does nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm2::Label2Click()
+{
+    ShellOpen(WebSite());
+}
+
+void TForm2::Label4Click()
+{
+    ShellOpen(MailLink());
+}
+
+}  // namespace vellmar::ui

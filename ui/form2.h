@@ -1,0 +1,59 @@
+#ifndef VELLMAR_UI_FORM2_H
+#define VELLMAR_UI_FORM2_H
+
+#include <array>
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/group_box.h"
+
+namespace vellmar::ui {
+
+// A label that reports a left click released over it.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The About window: title, credits and two contact links, closed by "OK".
+// Borderless, at a fixed place on the owner's monitor.
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* owner = nullptr);
+
+    GroupBox* GroupBox1 = nullptr;
+    std::array<QLabel*, 6> Labels{};  // Label1 .. Label6
+    QPushButton* BitBtn1 = nullptr;
+
+    QLabel* Label(int n) const { return Labels[static_cast<std::size_t>(n - 1)]; }
+
+    // Where the window goes: left 520, top 237 of the owner's monitor, pulled
+    // back inside where it would overhang.
+    static QPoint DesignedPlace(const QRect& monitor, const QSize& size);
+
+    // The two addresses the links open.
+    static QUrl WebSite();
+    static QUrl MailLink();
+
+public slots:
+    void Label2Click();
+    void Label4Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace vellmar::ui
+
+#endif

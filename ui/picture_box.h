@@ -1,0 +1,47 @@
+#ifndef VELLMAR_UI_PICTURE_BOX_H
+#define VELLMAR_UI_PICTURE_BOX_H
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace vellmar::ui {
+
+// An icon of the window: its picture unscaled at the top-left corner, a
+// multi-line hint, and a click.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(const QPixmap& picture, QWidget* parent);
+
+    // Hint lines come separated by carriage returns; the tooltip needs '\n'.
+    void setHint(const QString& text);
+    QString hint() const { return hint_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    QString hint_;
+    bool pressed_ = false;
+};
+
+// An etched, lowered frame drawn beneath the hero buttons.
+class Bevel : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace vellmar::ui
+
+#endif

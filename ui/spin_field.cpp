@@ -1,0 +1,208 @@
+#include "ui/spin_field.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QPainter>
+
+namespace vellmar::ui {
+
+namespace {
+
+constexpr int kArrowWidth = 15;
+constexpr int kRepeatDelayMs = 400;
+constexpr int kRepeatIntervalMs = 100;
+
+// The style's own arrows vanish at this size; these draw a small triangle.
+class ArrowButton : public QToolButton {
+public:
+    ArrowButton(Qt::ArrowType arrow, QWidget* parent) : QToolButton(parent), arrow_(arrow) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QPalette& pal = palette();
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        const bool down = isDown();
+        p.fillRect(rect(), pal.color(QPalette::Button));
+        p.setPen(down ? pal.color(QPalette::Dark) : pal.color(QPalette::Light));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(down ? pal.color(QPalette::Light) : pal.color(QPalette::Shadow));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+
+        const QColor ink = isEnabled() ? pal.color(QPalette::Active, QPalette::ButtonText)
+                                       : pal.color(QPalette::Disabled, QPalette::ButtonText);
+        const int cx = width() / 2 + (down ? 1 : 0);
+        const int cy = height() / 2 + (down ? 1 : 0);
+        const int half = std::max(1, std::min(width() / 4, height() / 3));
+        QPolygon tip;
+        if (arrow_ == Qt::UpArrow)
+            tip << QPoint(cx - half, cy + half / 2) << QPoint(cx + half, cy + half / 2)
+                << QPoint(cx, cy - half + half / 2);
+        else
+            tip << QPoint(cx - half, cy - half / 2) << QPoint(cx + half, cy - half / 2)
+                << QPoint(cx, cy + half - half / 2);
+        p.setPen(ink);
+        p.setBrush(ink);
+        p.drawPolygon(tip);
+    }
+
+private:
+    Qt::ArrowType arrow_;
+};
+
+QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent)
+{
+    auto* b = new ArrowButton(arrow, parent);
+    b->setFocusPolicy(Qt::NoFocus);
+    // clicked fires on release over the button and on every repeat, never
+    // on the press itself.
+    b->setAutoRepeat(true);
+    b->setAutoRepeatDelay(kRepeatDelayMs);
+    b->setAutoRepeatInterval(kRepeatIntervalMs);
+    b->setAutoRaise(false);
+    return b;
+}
+
+}  // namespace
+
+SpinFieldEdit::SpinFieldEdit(SpinEditModel& model, QWidget* parent)
+    : QLineEdit(parent), model_(model)
+{
+    setFrame(false);
+    // Every user edit reaches the model, which keeps or refuses it.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!model_.Edit(text.toStdU32String())) {
+            QApplication::beep();
+            setText(QString::fromStdU32String(model_.Text()));
+        }
+    });
+}
+
+std::size_t SpinFieldEdit::Room() const
+{
+    const std::size_t length = text().toStdU32String().size();
+    const std::size_t selected = selectedText().toStdU32String().size();
+    const std::size_t kept = length - std::min(length, selected);
+    return model_.MaxLength() - std::min(model_.MaxLength(), kept);
+}
+
+void SpinFieldEdit::PasteClipboard()
+{
+    const std::u32string pasted = QApplication::clipboard()->text().toStdU32String();
+    if (pasted.empty()) return;
+    const std::size_t room = Room();
+    if (room == 0) {
+        QApplication::beep();
+        return;
+    }
+    insert(QString::fromStdU32String(pasted.substr(0, room)));
+}
+
+void SpinFieldEdit::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        model_.StepUp();
+        return;
+    case Qt::Key_Down:
+        model_.StepDown();
+        return;
+    default: break;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        PasteClipboard();
+        return;
+    }
+    const std::u32string typed = event->text().toStdU32String();
+    if (typed.size() == 1) {
+        const char32_t c = typed.front();
+        if (!model_.Accepts(c) || (c >= 32 && Room() == 0)) {
+            QApplication::beep();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void SpinFieldEdit::focusOutEvent(QFocusEvent* event)
+{
+    // Only moving to another control of the window counts as leaving; a menu
+    // or another window taking the focus does not.
+    const Qt::FocusReason r = event->reason();
+    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+        r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)
+        model_.Leave();
+    QLineEdit::focusOutEvent(event);
+}
+
+void SpinFieldEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    // The menu's own paste would bypass the character limit.
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, nullptr, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, &SpinFieldEdit::PasteClipboard);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+SpinField::SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget* parent)
+    : QWidget(parent), model_(minValue, maxValue, value)
+{
+    model_.SetDecimalSeparator(QLocale().decimalPoint().toStdU32String().front());
+    edit_ = new SpinFieldEdit(model_, this);
+    up_ = MakeArrow(Qt::UpArrow, this);
+    down_ = MakeArrow(Qt::DownArrow, this);
+    setFocusProxy(edit_);
+    setFocusPolicy(Qt::StrongFocus);
+    ShowModelText();
+
+    model_.OnTextChanged = [this] { ShowModelText(); };
+    model_.OnChange = [this] { emit changed(); };
+    connect(up_, &QToolButton::clicked, this, [this] { model_.StepUp(); });
+    connect(down_, &QToolButton::clicked, this, [this] { model_.StepDown(); });
+}
+
+void SpinField::ShowModelText()
+{
+    const QString text = QString::fromStdU32String(model_.Text());
+    // Leave the editor alone when it already shows the text (the user's own
+    // edit), so its cursor and undo history stay.
+    if (edit_->text() != text) edit_->setText(text);
+}
+
+void SpinField::resizeEvent(QResizeEvent*)
+{
+    const int w = width();
+    const int h = height();
+    const int arrows = kArrowWidth;
+    edit_->setGeometry(2, 2, w - arrows - 3, h - 4);
+    const int half = (h - 2) / 2;
+    up_->setGeometry(w - arrows - 1, 1, arrows, half);
+    down_->setGeometry(w - arrows - 1, 1 + half, arrows, h - 2 - half);
+}
+
+void SpinField::paintEvent(QPaintEvent*)
+{
+    // A flat single-line border around the text and the arrows.
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void SpinField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange) update();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace vellmar::ui
