@@ -337,8 +337,13 @@ void TForm1::Exit1Click()
 
 void TForm1::About1Click()
 {
-    TForm2 about(this);
-    about.exec();
+    {
+        TForm2 about(this);
+        about.exec();
+    }
+    // Window managers give the activation back to the owner; without one
+    // (or on the offscreen platform) nobody would.
+    activateWindow();
 }
 
 }  // namespace vellmar::ui

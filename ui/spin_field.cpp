@@ -120,8 +120,11 @@ void SpinFieldEdit::keyPressEvent(QKeyEvent* event)
         PasteClipboard();
         return;
     }
+    // Shortcuts (Ctrl+X, Ctrl+Z, ...) are the editor's commands, not typing.
+    const bool shortcut =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const std::u32string typed = event->text().toStdU32String();
-    if (typed.size() == 1) {
+    if (!shortcut && typed.size() == 1) {
         const char32_t c = typed.front();
         if (!model_.Accepts(c) || (c >= 32 && Room() == 0)) {
             QApplication::beep();

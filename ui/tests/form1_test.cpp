@@ -1,0 +1,560 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTimer>
+#include <QtTest>
+
+#include "ui/design.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/hints.h"
+#include "ui/tests/shell_recorder.h"
+
+using namespace vellmar;
+using namespace vellmar::ui;
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<test::ShellRecorder> shell;
+
+    // A click at a client-area point, routed by position like a real one.
+    void ClickClient(QPoint p, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(form->windowHandle(), button, {}, form->client->mapTo(form.get(), p));
+    }
+    void PressClient(QPoint p)
+    {
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, form->client->mapTo(form.get(), p));
+    }
+    void ReleaseClient(QPoint p)
+    {
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, form->client->mapTo(form.get(), p));
+    }
+    QLineEdit* LevelEdit() { return form->SpinEdit(1)->edit(); }
+    QString Level() { return LevelEdit()->text(); }
+    QString Caption() { return form->GroupBox1->title(); }
+    QString Shown(int label) { return form->Label(label)->text(); }
+    QPoint ButtonCentre(int n)
+    {
+        return form->SpeedButton(n)->geometry().center();
+    }
+    void TypeKeys(const char* keys) { QTest::keyClicks(LevelEdit(), QString::fromLatin1(keys)); }
+
+private slots:
+    void initTestCase()
+    {
+        // The decimal separator the field accepts follows the locale.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void init()
+    {
+        shell = std::make_unique<test::ShellRecorder>();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup()
+    {
+        form.reset();
+        shell.reset();
+    }
+
+    // --- the window and its design
+
+    void windowSettings()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Vellmar Heroes v.1.18a"));
+        QCOMPARE(form->windowIconText(), QStringLiteral("Vellmar's heroes"));
+        QCOMPARE(form->client->size(), QSize(500, 236));
+        QCOMPARE(form->client->mapTo(form.get(), QPoint(0, 0)),
+                 QPoint(0, form->menuBar()->height()));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        const Qt::WindowFlags f = form->windowFlags();
+        QVERIFY(f.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!f.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!f.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!f.testFlag(Qt::Tool));  // keeps its taskbar entry
+        QCOMPARE(form->client->palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY(!form->windowIcon().isNull());
+        QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
+    }
+
+    void controlTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");  // labels: only left and top are fixed
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<bool>("enabled");
+
+        const QColor grey(128, 128, 128), yellow(255, 255, 0), white(255, 255, 255), black(0, 0, 0);
+        const auto row = [](const char* name, const char* parent, QRect g, const char* text, int px,
+                            bool bold, bool underline, QColor color, bool enabled) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << g
+                                << QString::fromLatin1(text) << px << bold << underline << color
+                                << enabled;
+        };
+        row("Bevel1", "client", {0, 3, 161, 230}, "", 0, false, false, {}, true);
+        row("GroupBox1", "client", {168, 0, 161, 233}, "", 11, false, false, white, true);
+        row("GroupBox2", "client", {336, 0, 161, 233}, " Statistics ", 11, false, false, white, true);
+        row("Label1", "GroupBox1", {8, 24, 35, 13}, "Race:", 11, true, true, grey, true);
+        row("Label2", "GroupBox1", {8, 56, 36, 13}, "Level:", 11, true, true, grey, true);
+        row("Label3", "GroupBox1", {8, 88, 51, 13}, "Damage:", 11, true, true, grey, true);
+        row("Label4", "GroupBox1", {8, 120, 37, 13}, "Armor:", 11, true, true, grey, true);
+        row("Label5", "GroupBox1", {72, 24, 24, 13}, "Humans", 11, false, false, yellow, true);
+        row("Label6", "GroupBox1", {72, 88, 58, 16}, "21 - 27", 13, true, false, yellow, true);
+        row("Label7", "GroupBox1", {88, 120, 41, 16}, "3", 13, true, false, yellow, true);
+        row("Label8", "GroupBox1", {8, 152, 98, 13}, "Primary Attribute:", 11, true, true, grey, true);
+        row("Label9", "GroupBox2", {8, 24, 53, 13}, "Strength:", 11, true, true, grey, true);
+        row("Label10", "GroupBox2", {8, 56, 39, 13}, "Agility:", 11, true, true, grey, true);
+        row("Label11", "GroupBox2", {8, 88, 71, 13}, "Intelligence:", 11, true, true, grey, true);
+        row("Label12", "GroupBox2", {24, 128, 42, 13}, "Health:", 11, true, true, grey, true);
+        row("Label13", "GroupBox2", {100, 128, 36, 13}, "Mana:", 11, true, true, grey, true);
+        row("Image1", "GroupBox1", {128, 80, 25, 25}, "", 0, false, false, {}, true);
+        row("Image2", "GroupBox1", {128, 112, 25, 25}, "", 0, false, false, {}, true);
+        row("Image3", "GroupBox1", {128, 144, 25, 25}, "", 0, false, false, {}, true);
+        row("Image4", "GroupBox1", {128, 144, 25, 25}, "", 0, false, false, {}, true);
+        row("Image5", "GroupBox1", {128, 144, 25, 25}, "", 0, false, false, {}, true);
+        row("SpinEdit1", "GroupBox1", {72, 48, 41, 22}, "1", 11, false, false, black, true);
+        row("Edit1", "GroupBox2", {24, 144, 41, 21}, "450", 11, false, false, {}, false);
+        row("Edit2", "GroupBox2", {96, 144, 41, 21}, "285", 11, false, false, {}, false);
+        row("SpinEdit2", "GroupBox2", {88, 16, 49, 22}, "14", 11, false, false, {}, false);
+        row("SpinEdit3", "GroupBox2", {88, 48, 49, 22}, "17", 11, false, false, {}, false);
+        row("SpinEdit4", "GroupBox2", {88, 80, 49, 22}, "19", 11, false, false, {}, false);
+    }
+
+    void controlTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(bool, underline);
+        QFETCH(QColor, color);
+        QFETCH(bool, enabled);
+
+        auto* w = form->findChild<QWidget*>(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        QCOMPARE(w->isEnabled(), enabled);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QCOMPARE(w->pos(), geometry.topLeft());
+            QCOMPARE(label->text(), text);
+            // Sized to its text: nothing clipped.
+            QVERIFY(label->width() >= label->sizeHint().width());
+            QVERIFY(label->height() >= QFontMetrics(label->font()).height());
+            QCOMPARE(label->palette().color(QPalette::WindowText), color);
+        } else {
+            QCOMPARE(w->geometry(), geometry);
+        }
+        if (auto* box = qobject_cast<GroupBox*>(w)) {
+            if (!text.isEmpty()) QCOMPARE(box->title(), text);
+            QCOMPARE(box->palette().color(QPalette::WindowText), color);
+        }
+        if (auto* field = qobject_cast<SpinField*>(w)) QCOMPARE(field->edit()->text(), text);
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) QCOMPARE(edit->text(), text);
+        if (pixels) {
+            QCOMPARE(w->font().pixelSize(), pixels);
+            QCOMPARE(w->font().bold(), bold);
+            QCOMPARE(w->font().underline(), underline);
+            // The design's face, or its metric-close stand-in.
+            const QString family = QFontInfo(w->font()).family();
+            QVERIFY2(family == QStringLiteral("Liberation Sans") || family == kDesignFace,
+                     qPrintable(family));
+        }
+    }
+
+    void captionsNeitherClipNorOverlap()
+    {
+        // Every hero's figures at every level, so the widest texts are tried.
+        for (int n = 1; n <= kHeroCount; ++n) {
+            ClickClient(ButtonCentre(n));
+            for (int level = 1; level <= 10; ++level) {
+                LevelEdit()->setText(QString::number(level));
+                emit LevelEdit()->textEdited(LevelEdit()->text());
+                for (int a = 1; a <= 13; ++a) {
+                    QLabel* label = form->Label(a);
+                    QVERIFY(label->width() >= label->sizeHint().width());
+                    for (int b = a + 1; b <= 13; ++b) {
+                        QLabel* other = form->Label(b);
+                        if (other->parentWidget() != label->parentWidget()) continue;
+                        QVERIFY2(!label->geometry().intersects(other->geometry()),
+                                 qPrintable(label->objectName() + " " + other->objectName()));
+                    }
+                    for (int i = 1; i <= 2 && label->parentWidget() == form->GroupBox1; ++i)
+                        QVERIFY2(!label->geometry().intersects(form->Image(i)->geometry()),
+                                 qPrintable(label->objectName() + " " + label->text()));
+                }
+                const QFontMetrics fm(form->GroupBox1->font());
+                QVERIFY(8 + fm.horizontalAdvance(Caption()) < form->GroupBox1->width());
+            }
+        }
+    }
+
+    void onlyTheLevelFieldTakesTheFocus()
+    {
+        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+        for (HeroButton* b : form->SpeedButtons) QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(form.get(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+        QTest::keyClick(form.get(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+        ClickClient(ButtonCentre(7));
+        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+    }
+
+    void cursorsAndAccessibleNames()
+    {
+        for (int n = 1; n <= kHeroCount; ++n) {
+            HeroButton* b = form->SpeedButton(n);
+            QCOMPARE(b->cursor().shape(), n <= 21 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            QCOMPARE(b->accessibleName(),
+                     QString::fromUtf8(RosterTable()[static_cast<std::size_t>(n)].Name));
+        }
+        for (PictureBox* image : form->Images) {
+            QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(!image->accessibleName().isEmpty());
+        }
+    }
+
+    void menuHasNoAccelerators()
+    {
+        const QList<QAction*> menus = form->menuBar()->actions();
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->text(), QStringLiteral("File"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("?"));
+        QCOMPARE(form->Exit1->text(), QStringLiteral("Exit"));
+        QCOMPARE(form->About1->text(), QStringLiteral("About..."));
+        QVERIFY(form->Exit1->shortcut().isEmpty());
+        QVERIFY(form->About1->shortcut().isEmpty());
+    }
+
+    void picturesHaveTheirSizes()
+    {
+        const QSize small(34, 34), tall(34, 35), wide(35, 34), big(35, 35);
+        const QSize sizes[] = {small, tall, wide, small, big,   small, small, tall,
+                               small, tall, wide, tall,  small, small, small, tall,
+                               small, tall, small, tall, tall,  big,   small, small};
+        for (int n = 1; n <= kHeroCount; ++n)
+            QCOMPARE(form->SpeedButton(n)->portrait().size(), sizes[n - 1]);
+    }
+
+    // --- activation
+
+    void startsWithHeroOne()
+    {
+        QCOMPARE(Caption(), QStringLiteral(" Archmage "));
+        QCOMPARE(Level(), QStringLiteral("1"));
+        QVERIFY(form->SpeedButton(1)->isChecked());
+        for (int n = 2; n <= kHeroCount; ++n) QVERIFY(!form->SpeedButton(n)->isChecked());
+        QVERIFY(form->Image(5)->isVisible());
+        QVERIFY(!form->Image(3)->isVisible());
+        QVERIFY(!form->Image(4)->isVisible());
+        QCOMPARE(form->core().CurrentHero, 1);
+    }
+
+    void activationRunsOnceAcrossModalWindowsAndFocusChanges()
+    {
+        ClickClient(ButtonCentre(10));
+        TypeKeys("\b5");
+        QCOMPARE(Shown(7), QStringLiteral("4"));
+
+        // A modal About window comes and goes.
+        QTimer::singleShot(0, this, [] {
+            if (auto* about = qobject_cast<TForm2*>(QApplication::activeModalWidget()))
+                about->BitBtn1->click();
+        });
+        form->About1->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+        // Another window takes the activation and gives it back.
+        {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+        QCOMPARE(Caption(), QStringLiteral(" Dread Lord "));
+        QCOMPARE(Level(), QStringLiteral("5"));
+        QVERIFY(form->SpeedButton(10)->isChecked());
+        QCOMPARE(form->core().Heroes[10].Level, 5);
+        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+    }
+
+    // --- the hero buttons as one group
+
+    void everyButtonSelectsItsHero()
+    {
+        for (int n = 1; n <= kHeroCount; ++n) {
+            ClickClient(ButtonCentre(n));
+            QCOMPARE(form->core().CurrentHero, n);
+            QCOMPARE(Caption(), " " + QString::fromUtf8(RosterTable()[static_cast<std::size_t>(n)].Name) + " ");
+            int down = 0;
+            for (HeroButton* b : form->SpeedButtons) down += b->isChecked() ? 1 : 0;
+            QCOMPARE(down, 1);
+            QVERIFY(form->SpeedButton(n)->isChecked());
+        }
+    }
+
+    void overlapsGoToTheLaterButton_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("hero");
+        QTest::newRow("right neighbour") << QPoint(44, 20) << 2;
+        QTest::newRow("lower neighbour") << QPoint(20, 44) << 5;
+        QTest::newRow("four-way corner") << QPoint(44, 44) << 6;
+        QTest::newRow("just before the strip") << QPoint(43, 20) << 1;
+        QTest::newRow("last button's far corner") << QPoint(153, 225) << 24;
+    }
+    void overlapsGoToTheLaterButton()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, hero);
+        ClickClient(point);
+        QCOMPARE(form->core().CurrentHero, hero);
+    }
+
+    void clickingTheDownButtonAgainResetsTheLevel()
+    {
+        ClickClient(ButtonCentre(4));
+        TypeKeys("\b7");
+        QCOMPARE(form->core().Heroes[4].Level, 7);
+        QSignalSpy clicks(form->HeroGroup, &QButtonGroup::idClicked);
+        ClickClient(ButtonCentre(4));
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(form->SpeedButton(4)->isChecked());
+        QCOMPARE(Level(), QStringLiteral("1"));
+        QCOMPARE(form->core().Heroes[4].Level, 1);
+    }
+
+    void releaseOutsideChangesNothing()
+    {
+        PressClient(ButtonCentre(3));
+        QVERIFY(form->SpeedButton(3)->isDown());
+        ReleaseClient(QPoint(300, 200));
+        QVERIFY(form->SpeedButton(1)->isChecked());
+        QVERIFY(!form->SpeedButton(3)->isChecked());
+        QCOMPARE(form->core().CurrentHero, 1);
+        QCOMPARE(Caption(), QStringLiteral(" Archmage "));
+    }
+
+    void otherMouseButtonsAreIgnored()
+    {
+        ClickClient(ButtonCentre(8), Qt::RightButton);
+        ClickClient(ButtonCentre(8), Qt::MiddleButton);
+        QCOMPARE(form->core().CurrentHero, 1);
+    }
+
+    void doubleClickRunsTheHandlerTwice()
+    {
+        QSignalSpy clicks(form->HeroGroup, &QButtonGroup::idClicked);
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
+                           form->client->mapTo(form.get(), ButtonCentre(9)));
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(form->core().CurrentHero, 9);
+    }
+
+    void downButtonIsDrawnSunkenAndShifted()
+    {
+        // The same button up and down differ, and the portrait moves by (1, 1).
+        HeroButton* b = form->SpeedButton(2);
+        const QImage up = b->grab().toImage();
+        ClickClient(ButtonCentre(2));
+        const QImage down = b->grab().toImage();
+        QVERIFY(up != down);
+        const QImage portrait = b->portrait().toImage();
+        const QPoint probe(10, 10);
+        const QRgb want = portrait.pixel(probe);
+        if (qAlpha(want) == 255) {
+            QCOMPARE(QColor(down.pixel(probe + QPoint(2 + 1, 2 + 1))), QColor(want));
+            QCOMPARE(QColor(up.pixel(probe + QPoint(2, 2))), QColor(want));
+        }
+    }
+
+    void lowerLeftColourIsSeeThrough()
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(qRgb(10, 20, 30));
+        image.setPixel(0, 3, qRgb(1, 2, 3));
+        image.setPixel(2, 1, qRgb(1, 2, 3));
+        const QImage out = HeroButton::KnockOutLowerLeft(image).toImage();
+        QCOMPARE(qAlpha(out.pixel(0, 3)), 0);
+        QCOMPARE(qAlpha(out.pixel(2, 1)), 0);
+        QCOMPARE(qAlpha(out.pixel(1, 1)), 255);
+    }
+
+    // --- the level field on screen
+
+    void typingStepsTheHero_data()
+    {
+        QTest::addColumn<bool>("overSelection");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("level");
+        QTest::newRow("a zero behind the one") << false << "0" << "10" << 10;
+        QTest::newRow("over a selection") << true << "7" << "7" << 7;
+        QTest::newRow("letters are refused") << false << "a" << "1" << 1;
+        QTest::newRow("blank refused") << false << " " << "1" << 1;
+        QTest::newRow("third character refused") << false << "00" << "10" << 10;
+        QTest::newRow("a sign") << true << "-" << "-" << 1;
+        QTest::newRow("a typed zero takes the bound") << true << "0" << "0" << 1;
+        QTest::newRow("eleven takes the bound") << true << "11" << "11" << 10;
+        QTest::newRow("decimal separator reads as one") << true << "5." << "5." << 1;
+    }
+    void typingStepsTheHero()
+    {
+        QFETCH(bool, overSelection);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(int, level);
+        if (overSelection) LevelEdit()->selectAll();
+        QTest::keyClicks(LevelEdit(), keys);
+        QCOMPARE(Level(), text);
+        QCOMPARE(form->core().Heroes[1].Level, level);
+    }
+
+    void enterIsRefused()
+    {
+        QTest::keyClick(LevelEdit(), Qt::Key_Return);
+        QTest::keyClick(LevelEdit(), Qt::Key_Enter);
+        QCOMPARE(Level(), QStringLiteral("1"));
+    }
+
+    void arrowKeysStep()
+    {
+        for (int i = 0; i < 12; ++i) QTest::keyClick(LevelEdit(), Qt::Key_Up);
+        QCOMPARE(Level(), QStringLiteral("10"));
+        QCOMPARE(Shown(7), QStringLiteral("6"));
+        QTest::keyClick(LevelEdit(), Qt::Key_Down);
+        QCOMPARE(Level(), QStringLiteral("9"));
+        QCOMPARE(form->core().LevelDirection, -1);
+    }
+
+    void arrowButtonsStepOnReleaseAndRepeat()
+    {
+        SpinField* field = form->SpinEdit(1);
+        QVERIFY(field->upButton()->autoRepeat());
+        QCOMPARE(field->upButton()->autoRepeatDelay(), 400);
+        QCOMPARE(field->upButton()->autoRepeatInterval(), 100);
+        QCOMPARE(field->upButton()->focusPolicy(), Qt::NoFocus);
+        QTest::mousePress(field->upButton(), Qt::LeftButton);
+        QCOMPARE(Level(), QStringLiteral("1"));  // nothing on the press
+        QTest::mouseRelease(field->upButton(), Qt::LeftButton);
+        QCOMPARE(Level(), QStringLiteral("2"));
+        QTest::mouseClick(field->downButton(), Qt::LeftButton);
+        QTest::mouseClick(field->downButton(), Qt::LeftButton);
+        QCOMPARE(Level(), QStringLiteral("1"));
+        // Held: a step after 400 ms, then one every 100 ms.
+        QTest::mousePress(field->upButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(Level().toInt() >= 3, 2000);
+        QTest::mouseRelease(field->upButton(), Qt::LeftButton);
+    }
+
+    void pasteIsUnfilteredButLimited()
+    {
+        LevelEdit()->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral(" 5"));
+        QTest::keyClick(LevelEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Level(), QStringLiteral(" 5"));
+        QCOMPARE(form->core().Heroes[1].Level, 5);
+
+        LevelEdit()->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("$A7"));
+        QTest::keyClick(LevelEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Level(), QStringLiteral("$A"));
+        QCOMPARE(form->core().Heroes[1].Level, 10);
+
+        LevelEdit()->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("é5"));
+        QTest::keyClick(LevelEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Level(), QStringLiteral("é5"));
+        QCOMPARE(form->core().Heroes[1].Level, 1);
+
+        // Cut empties the field: it reads as level 1.
+        LevelEdit()->selectAll();
+        QTest::keyClick(LevelEdit(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(Level(), QString());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("é5"));
+    }
+
+    void undoRaisesTheChangeToo()
+    {
+        TypeKeys("\b6");
+        QCOMPARE(form->core().Heroes[1].Level, 6);
+        QTest::keyClick(LevelEdit(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(Level() != QStringLiteral("6"));
+        // Back to an empty field or the "1", both read as level 1.
+        QCOMPARE(form->core().Heroes[1].Level, 1);
+    }
+
+    // --- hints
+
+    void hintsShowTheirLinesAtOnceForTenSeconds()
+    {
+        QCOMPARE(HintStyle::Application().styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 0);
+        const std::string_view attributes[] = {kStrengthHint, kAgilityHint, kIntelligenceHint};
+        for (int i = 3; i <= 5; ++i) {
+            QString want = QString::fromUtf8(attributes[i - 3].data(), qsizetype(attributes[i - 3].size()));
+            QCOMPARE(form->Image(i)->hint(), want);
+            QCOMPARE(form->Image(i)->toolTip(), want.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        }
+        QCOMPARE(form->Image(1)->toolTip(),
+                 QStringLiteral("Attack Type: Hero\nRange: 600\nHero attacks do reduced damage to Fortified armor"));
+        QVERIFY(form->Image(2)->toolTip().contains(QStringLiteral("\nDamage reducation (17%)\n")));
+        for (PictureBox* image : form->Images) QCOMPARE(image->toolTipDuration(), 10000);
+        // No other control has a hint.
+        for (QWidget* w : form->findChildren<QWidget*>())
+            if (!qobject_cast<PictureBox*>(w)) QVERIFY2(w->toolTip().isEmpty(), qPrintable(w->objectName()));
+    }
+
+    // --- icons and menu
+
+    void iconsOpenArmorHtmlOncePerClick()
+    {
+        QTest::mouseClick(form->Image(1), Qt::LeftButton);
+        QTest::mouseClick(form->Image(2), Qt::LeftButton);
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
+                           form->Image(2)->mapTo(form.get(), QPoint(5, 5)));
+        QTest::mouseClick(form->Image(5), Qt::LeftButton);
+        QCOMPARE(shell->calls.size(), 3);
+        const QUrl want = QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("armor.html")));
+        for (const QUrl& url : shell->calls) QCOMPARE(url, want);
+    }
+
+    void documentResolvesAgainstTheCurrentDirectory()
+    {
+        QTemporaryDir elsewhere;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        QTest::mouseClick(form->Image(1), Qt::LeftButton);
+        QDir::setCurrent(before);
+        QCOMPARE(shell->calls.size(), 1);
+        QCOMPARE(shell->calls[0].toLocalFile(), QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("armor.html")));
+    }
+
+    void exitCloses()
+    {
+        form->Exit1->trigger();
+        QVERIFY(!form->isVisible());
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
