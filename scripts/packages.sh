@@ -10,4 +10,5 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   "${RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev
+  desktop-file-utils appstream dpkg-dev
 )

@@ -1,0 +1,246 @@
+#!/usr/bin/env bash
+# Checks of the installed tree and of the Debian package, run by CTest
+# (packaging/CMakeLists.txt). Each check works in a folder of its own under the
+# build tree, so they can run beside the other tests.
+#
+#   check-packaging.sh install-tree --cmake=C --build=B --config=K --work=W
+#       --prefix=P --bindir=D --datadir=D --docdir=D --metainfo=NAME
+#       --program=FILE --table=FILE
+#   check-packaging.sh validate-desktop --file=F
+#   check-packaging.sh validate-metainfo --root=R --file=F
+#   check-packaging.sh deb --cpack=C --build=B --config=K --work=W
+#       --version=V --metainfo=NAME
+#
+# Exit status 0: passed, 77: skipped (a tool is missing), other: failed.
+set -euo pipefail
+
+skip_code=77
+failures=0
+
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+die() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIPPED: $*"; exit "$skip_code"; }
+ok() { echo "ok: $*"; }
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+  fi
+  echo "all checks passed"
+}
+
+# Named options, so that an empty value (e.g. no build configuration) cannot
+# shift the others.
+declare -A opt=()
+parse_options() {
+  local arg
+  for arg in "$@"; do
+    case $arg in
+      --*=*) arg=${arg#--}; opt[${arg%%=*}]=${arg#*=} ;;
+      *) die "unexpected argument: $arg" ;;
+    esac
+  done
+}
+need() {
+  local name
+  for name in "$@"; do
+    [ -n "${opt[$name]+set}" ] || die "missing option --$name"
+  done
+}
+
+# A directory given to install() as relative lies under the prefix.
+under_prefix() {
+  case $2 in
+    /*) printf '%s\n' "$2" ;;
+    *) printf '%s\n' "${1%/}/$2" ;;
+  esac
+}
+
+desktop_key() {
+  sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+# Width and height from a PNG's IHDR chunk.
+png_size() {
+  local w h
+  w=$(od -An -tu1 -j16 -N4 "$1" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}')
+  h=$(od -An -tu1 -j20 -N4 "$1" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4}')
+  printf '%sx%s\n' "$w" "$h"
+}
+
+is_elf() {
+  [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177ELF' ]
+}
+
+# The files every install must hold, under DESTDIR root and prefix.
+check_tree() {
+  local root=$1 prefix=$2 bin data doc desktop path size icon
+  bin=$root$(under_prefix "$prefix" "${opt[bindir]}")
+  data=$root$(under_prefix "$prefix" "${opt[datadir]}")
+  doc=$(under_prefix "$prefix" "${opt[docdir]}")
+  desktop=$data/applications/vellmar-heroes.desktop
+  echo "--- tree for prefix $prefix in $root"
+
+  for exe in vellmar-heroes vellmar-heroes-table; do
+    if [ -x "$bin/$exe" ] && is_elf "$bin/$exe"; then ok "$bin/$exe"; else fail "no executable $bin/$exe"; fi
+  done
+  for size in 48 256; do
+    icon=$data/icons/hicolor/${size}x${size}/apps/vellmar-heroes.png
+    if [ ! -f "$icon" ]; then
+      fail "no icon $icon"
+    elif [ "$(png_size "$icon")" != "${size}x${size}" ]; then
+      fail "$icon is $(png_size "$icon"), not ${size}x${size}"
+    else
+      ok "$icon"
+    fi
+  done
+  if [ -f "$data/metainfo/${opt[metainfo]}" ]; then ok "metainfo"; else fail "no $data/metainfo/${opt[metainfo]}"; fi
+  if cmp -s "$root$doc/armor.html" "$(dirname "${opt[program]}")/armor.html"; then
+    ok "$root$doc/armor.html"
+  else
+    fail "$root$doc/armor.html missing or not the build's copy"
+  fi
+
+  if [ ! -f "$desktop" ]; then
+    fail "no desktop entry $desktop"
+    return
+  fi
+  path=$(desktop_key "$desktop" Path)
+  if [ "$path" = "$doc" ] && [ -f "$root$path/armor.html" ]; then
+    ok "Path=$path holds armor.html"
+  else
+    fail "desktop entry Path='$path', armor.html is in $doc"
+  fi
+  [ "$(desktop_key "$desktop" Exec)" = vellmar-heroes ] || fail "Exec= is not vellmar-heroes"
+  [ "$(desktop_key "$desktop" Icon)" = vellmar-heroes ] || fail "Icon= is not vellmar-heroes"
+  [ "$(desktop_key "$desktop" StartupWMClass)" = Vellmar-heroes ] || fail "StartupWMClass= is not Vellmar-heroes"
+  # Nothing installed may name the staging folder.
+  if grep -rIl -- "$root" "$root" >/dev/null 2>&1; then
+    fail "installed files name the staging folder: $(grep -rIl -- "$root" "$root" | tr '\n' ' ')"
+  fi
+}
+
+cmd_install_tree() {
+  need cmake build config work prefix bindir datadir docdir metainfo program table
+  local f config=() default=${opt[work]}/install-default usr=${opt[work]}/install-usr status
+  for f in "${opt[program]}" "${opt[table]}"; do
+    [ -x "$f" ] || die "$f is not built: run cmake --build ${opt[build]} before ctest"
+  done
+  [ -z "${opt[config]}" ] || config=(--config "${opt[config]}")
+  rm -rf -- "$default" "$usr"
+  mkdir -p -- "${opt[work]}"
+
+  # As configured, and with the prefix changed at install time as cpack does.
+  DESTDIR=$default "${opt[cmake]}" --install "${opt[build]}" "${config[@]}" >"${opt[work]}/install-default.log" 2>&1 ||
+    { cat "${opt[work]}/install-default.log" >&2; die "cmake --install failed"; }
+  check_tree "$default" "${opt[prefix]}"
+  DESTDIR=$usr "${opt[cmake]}" --install "${opt[build]}" "${config[@]}" --prefix /usr >"${opt[work]}/install-usr.log" 2>&1 ||
+    { cat "${opt[work]}/install-usr.log" >&2; die "cmake --install --prefix /usr failed"; }
+  check_tree "$usr" /usr
+
+  # The installed programs run: no path into the build tree is needed.
+  local bin=$usr$(under_prefix /usr "${opt[bindir]}")
+  if "$bin/vellmar-heroes-table" --hero 1 --level 1 >/dev/null; then ok "installed vellmar-heroes-table runs"; else fail "installed vellmar-heroes-table fails"; fi
+  if command -v timeout >/dev/null; then
+    status=0
+    (cd "$usr$(under_prefix /usr "${opt[docdir]}")" && QT_QPA_PLATFORM=offscreen timeout 3 "$bin/vellmar-heroes") >/dev/null 2>&1 || status=$?
+    if [ "$status" -eq 124 ]; then ok "installed vellmar-heroes runs until stopped"; else fail "installed vellmar-heroes exited with $status"; fi
+  fi
+  finish
+}
+
+cmd_validate_desktop() {
+  need file
+  command -v desktop-file-validate >/dev/null ||
+    skip "desktop-file-validate not found (Debian package desktop-file-utils)"
+  [ -f "${opt[file]}" ] || die "${opt[file]} not installed (packaging_install_tree makes it)"
+  local out status=0
+  out=$(desktop-file-validate "${opt[file]}" 2>&1) || status=$?
+  # Hints and warnings count too: the entry is meant to be clean.
+  if [ "$status" -ne 0 ] || [ -n "$out" ]; then
+    printf '%s\n' "$out" >&2
+    die "desktop-file-validate ${opt[file]} (exit $status)"
+  fi
+  ok "desktop-file-validate ${opt[file]}"
+  finish
+}
+
+cmd_validate_metainfo() {
+  need root file
+  command -v appstreamcli >/dev/null || skip "appstreamcli not found (Debian package appstream)"
+  [ -f "${opt[file]}" ] || die "${opt[file]} not installed (packaging_install_tree makes it)"
+  # The file alone, then with the desktop entry and icon it points to.
+  appstreamcli validate --no-net --strict "${opt[file]}" || fail "appstreamcli validate ${opt[file]}"
+  appstreamcli validate-tree --no-net --strict "${opt[root]}" || fail "appstreamcli validate-tree ${opt[root]}"
+  finish
+}
+
+cmd_deb() {
+  need cpack build config work version metainfo
+  local tool deb depends path root=${opt[work]}/root config=()
+  for tool in dpkg-deb dpkg-shlibdeps; do
+    command -v "$tool" >/dev/null || skip "$tool not found (Debian packages dpkg, dpkg-dev)"
+  done
+  [ -f "${opt[build]}/CPackConfig.cmake" ] || die "no ${opt[build]}/CPackConfig.cmake: configure first"
+  [ -z "${opt[config]}" ] || config=(-C "${opt[config]}")
+  rm -rf -- "${opt[work]}"
+  mkdir -p -- "${opt[work]}"
+
+  # -B keeps cpack's staging and the package out of the build folder's top.
+  if ! "${opt[cpack]}" -G DEB --config "${opt[build]}/CPackConfig.cmake" "${config[@]}" \
+       -B "${opt[work]}" >"${opt[work]}/cpack.log" 2>&1; then
+    cat "${opt[work]}/cpack.log" >&2
+    die "cpack -G DEB failed"
+  fi
+  shopt -s nullglob
+  local debs=("${opt[work]}"/*.deb)
+  shopt -u nullglob
+  [ ${#debs[@]} -eq 1 ] || die "expected one .deb in ${opt[work]}, found ${#debs[@]}"
+  deb=${debs[0]}
+  echo "--- $deb"
+  dpkg-deb -f "$deb"
+  dpkg-deb -c "$deb"
+
+  [ "$(dpkg-deb -f "$deb" Package)" = vellmar-heroes ] || fail "Package is not vellmar-heroes"
+  [ "$(dpkg-deb -f "$deb" Version)" = "${opt[version]}" ] || fail "Version is not ${opt[version]}"
+  [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "Section is not games"
+  [[ "$(dpkg-deb -f "$deb" Maintainer)" == *@* ]] || fail "Maintainer has no address"
+  # One name per line, without version constraints or alternatives' bars.
+  depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//')
+  for pkg in xdg-utils fonts-liberation; do
+    if grep -qx -- "$pkg" <<<"$depends"; then ok "Depends: $pkg"; else fail "Depends lacks $pkg"; fi
+  done
+  if grep -qE '^libqt6[a-z0-9]*6(t64)?$' <<<"$depends"; then ok "Depends: a libqt6 package"; else fail "Depends has no libqt6 package (dpkg-shlibdeps)"; fi
+
+  dpkg-deb -x "$deb" "$root"
+  local entry
+  for entry in usr/bin/vellmar-heroes usr/bin/vellmar-heroes-table; do
+    if [ -x "$root/$entry" ]; then ok "$entry"; else fail "no executable $entry in the package"; fi
+  done
+  local desktop=$root/usr/share/applications/vellmar-heroes.desktop
+  [ -f "$root/usr/share/metainfo/${opt[metainfo]}" ] || fail "no usr/share/metainfo/${opt[metainfo]} in the package"
+  [ -f "$root/usr/share/icons/hicolor/48x48/apps/vellmar-heroes.png" ] || fail "no 48x48 icon in the package"
+  if [ -f "$desktop" ]; then
+    path=$(desktop_key "$desktop" Path)
+    if [[ "$path" == /* ]] && [ -f "$root$path/armor.html" ]; then
+      ok "desktop entry Path=$path holds armor.html in the package"
+    else
+      fail "desktop entry Path='$path' holds no armor.html in the package"
+    fi
+  else
+    fail "no usr/share/applications/vellmar-heroes.desktop in the package"
+  fi
+  finish
+}
+
+[ $# -ge 1 ] || die "usage: $0 install-tree|validate-desktop|validate-metainfo|deb --option=value..."
+command=$1
+shift
+parse_options "$@"
+case $command in
+  install-tree) cmd_install_tree ;;
+  validate-desktop) cmd_validate_desktop ;;
+  validate-metainfo) cmd_validate_metainfo ;;
+  deb) cmd_deb ;;
+  *) die "unknown check: $command" ;;
+esac
