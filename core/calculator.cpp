@@ -56,18 +56,26 @@ std::string_view RaceLabel(int32_t Index)
     return "Neutral";
 }
 
-std::string AttackHint(bool Ranged)
+std::string_view AttackHint(bool Ranged)
 {
-    std::string hint = "Attack Type: Hero\r";
-    hint += Ranged ? "Range: 600\r" : "Range: Meele\r";
-    hint += "Hero attacks do reduced damage to Fortified armor";
-    return hint;
+    // Only two texts exist; no need to build them on every call.
+    static constexpr std::string_view kRanged =
+        "Attack Type: Hero\rRange: 600\rHero attacks do reduced damage to Fortified armor";
+    static constexpr std::string_view kMelee =
+        "Attack Type: Hero\rRange: Meele\rHero attacks do reduced damage to Fortified armor";
+    return Ranged ? kRanged : kMelee;
 }
 
 std::string ArmorHint(double Agility)
 {
-    return "Armor Type: Hero\rDamage reducation (" + Text(NearestEven(Agility)) +
-           "%)\rHeroes take reduced damage from Piercing, Magic, Siege attacks and spells";
+    static constexpr std::string_view kHead = "Armor Type: Hero\rDamage reducation (";
+    static constexpr std::string_view kTail =
+        "%)\rHeroes take reduced damage from Piercing, Magic, Siege attacks and spells";
+    const std::string percent = Text(NearestEven(Agility));
+    std::string hint;
+    hint.reserve(kHead.size() + percent.size() + kTail.size());
+    hint.append(kHead).append(percent).append(kTail);
+    return hint;
 }
 
 HeroFigures FiguresOf(const hero& h, int32_t Index)
@@ -76,7 +84,8 @@ HeroFigures FiguresOf(const hero& h, int32_t Index)
     f.Race = RaceLabel(Index);
     f.AttackHint = AttackHint(h.Ranged);
     f.ArmorHint = ArmorHint(h.Agility);
-    f.Caption = " " + h.Name + " ";
+    f.Caption.reserve(h.Name.size() + 2);
+    f.Caption.append(" ").append(h.Name).append(" ");
     f.DamageMin = Whole(h.PrimaryValue) + 2;
     f.DamageMax = f.DamageMin + h.DamageSpread;
     f.Strength = Whole(h.Strength);
@@ -121,7 +130,7 @@ void Calculator::ShowHero(int32_t Index)
     view_.Write(TextSlot::Image1Hint, f.AttackHint);
     view_.Write(TextSlot::Image2Hint, f.ArmorHint);
     view_.Write(TextSlot::GroupBox1Caption, f.Caption);
-    view_.Write(TextSlot::Label6Caption, Text(f.DamageMin) + " - " + Text(f.DamageMax));
+    view_.Write(TextSlot::Label6Caption, Text(f.DamageMin).append(" - ").append(Text(f.DamageMax)));
     // Minimum first: the boxes bound a value by their range.
     view_.Write(NumberSlot::SpinEdit2Minimum, static_cast<int32_t>(f.Strength));
     view_.Write(NumberSlot::SpinEdit2Value, static_cast<int32_t>(f.Strength));

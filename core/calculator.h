@@ -18,13 +18,13 @@ extern const std::string_view kIntelligenceHint;
 // The race shown for a hero index: the roster is grouped by race in fours,
 // and everything past the fourth race is neutral.
 std::string_view RaceLabel(int32_t Index);
-std::string AttackHint(bool Ranged);
+std::string_view AttackHint(bool Ranged);
 std::string ArmorHint(double Agility);
 
 // Every figure the window shows for one hero, computed from its record.
 struct HeroFigures {
     std::string_view Race;
-    std::string AttackHint;
+    std::string_view AttackHint;
     std::string ArmorHint;
     std::string Caption;  // the group box heading: the name between blanks
     int64_t DamageMin = 0;

@@ -1,18 +1,40 @@
 #include "ui/design.h"
 
+#include <QFontDatabase>
+
 namespace vellmar::ui {
+
+namespace {
+
+// Liberation Sans has Arial's metrics, the closest to the design's face;
+// DejaVu Sans, fontconfig's own choice, is much wider.
+const QStringList kStandIns = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+
+// The face actually asked for. Naming a missing family costs fontconfig a
+// fallback search for every font made from it, which showed in start-up
+// time; so where the design's face is missing, its stand-in is named
+// directly.
+const QString& Face()
+{
+    static const QString face = [] {
+        if (QFontDatabase::hasFamily(kDesignFace)) return kDesignFace;
+        for (const QString& f : kStandIns)
+            if (QFontDatabase::hasFamily(f)) return f;
+        return kDesignFace;
+    }();
+    return face;
+}
+
+}  // namespace
 
 void InstallDesignFonts()
 {
-    // Liberation Sans has Arial's metrics, the closest to the design's face;
-    // DejaVu Sans, fontconfig's own choice, is much wider.
-    QFont::insertSubstitutions(kDesignFace,
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(kDesignFace, kStandIns);
 }
 
 QFont DesignFont(int pixels, bool bold, bool underline)
 {
-    QFont f(kDesignFace);
+    QFont f(Face());
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setUnderline(underline);

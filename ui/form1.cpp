@@ -238,23 +238,34 @@ void TForm1::BuildMenu()
 
 void TForm1::Write(TextSlot slot, std::string_view text)
 {
+    // Most slots keep their text from one level to the next; an unchanged
+    // text costs no relayout.
     const QString t = Q(text);
     const auto caption = [&](int label) {
+        if (Label(label)->text() == t) return;
         Label(label)->setText(t);
         Label(label)->adjustSize();
     };
+    const auto hint = [&](int image) {
+        if (Image(image)->hint() != t) Image(image)->setHint(t);
+    };
+    const auto field = [&](QLineEdit* edit) {
+        if (edit->text() != t) edit->setText(t);
+    };
     switch (slot) {
-    case TextSlot::GroupBox1Caption: GroupBox1->setTitle(t); break;
+    case TextSlot::GroupBox1Caption:
+        if (GroupBox1->title() != t) GroupBox1->setTitle(t);
+        break;
     case TextSlot::Label5Caption: caption(5); break;
     case TextSlot::Label6Caption: caption(6); break;
     case TextSlot::Label7Caption: caption(7); break;
-    case TextSlot::Image1Hint: Image(1)->setHint(t); break;
-    case TextSlot::Image2Hint: Image(2)->setHint(t); break;
-    case TextSlot::Image3Hint: Image(3)->setHint(t); break;
-    case TextSlot::Image4Hint: Image(4)->setHint(t); break;
-    case TextSlot::Image5Hint: Image(5)->setHint(t); break;
-    case TextSlot::Edit1Text: Edit1->setText(t); break;
-    case TextSlot::Edit2Text: Edit2->setText(t); break;
+    case TextSlot::Image1Hint: hint(1); break;
+    case TextSlot::Image2Hint: hint(2); break;
+    case TextSlot::Image3Hint: hint(3); break;
+    case TextSlot::Image4Hint: hint(4); break;
+    case TextSlot::Image5Hint: hint(5); break;
+    case TextSlot::Edit1Text: field(Edit1); break;
+    case TextSlot::Edit2Text: field(Edit2); break;
     }
 }
 
