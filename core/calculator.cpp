@@ -124,6 +124,8 @@ void Calculator::ShowHero(int32_t Index)
 {
     if (Index < 1 || Index > kHeroCount) return;
     const hero& h = Heroes[static_cast<std::size_t>(Index)];
+    // A record not built yet has level 0 and no armor entry for it.
+    if (h.Level < kMinLevel || h.Level > kMaxLevel) return;
     const HeroFigures f = FiguresOf(h, Index);
 
     view_.Write(TextSlot::Label5Caption, f.Race);

@@ -46,14 +46,12 @@ inline constexpr char kHintLineBreak = '\r';
 
 class DisplaySlots {
 public:
+    virtual ~DisplaySlots() = default;
     virtual void Write(TextSlot slot, std::string_view text) = 0;
     virtual void Write(FlagSlot slot, bool on) = 0;
     virtual void Write(NumberSlot slot, int32_t value) = 0;
     // The level field's value as its text reads now.
     virtual int32_t SpinEdit1Value() = 0;
-
-protected:
-    ~DisplaySlots() = default;
 };
 
 // Which spin field a number slot belongs to (1 to 4) and whether it sets the

@@ -146,12 +146,17 @@ TEST(ShowHero, BoxesBeyondTheirMaximumShowTheMaximum)
     EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), "3100");
 }
 
-TEST(ShowHero, IgnoresAnIndexWithoutHero)
+TEST(ShowHero, IgnoresAnIndexWithoutHeroAndARecordNotBuiltYet)
 {
     Rig rig;
     rig.calc.ShowHero(0);
     rig.calc.ShowHero(25);
     EXPECT_TRUE(rig.view.log.empty());
+
+    test::RecordingView view;
+    Calculator fresh(view);
+    fresh.ShowHero(1);  // before activation: level 0 has no armor entry
+    EXPECT_TRUE(view.log.empty());
 }
 
 }  // namespace
