@@ -9,6 +9,6 @@ RUN_PACKAGES=(
 # To build and run every test besides.
 TEST_PACKAGES=(
   "${RUN_PACKAGES[@]}"
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream dpkg-dev
 )

@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
-# Builds everything with the tests and runs them all. Window tests use Qt's
-# offscreen platform, so no display is needed.
+# Builds everything with the tests and runs them all: the suite as it ships,
+# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# minute of fuzzing of the core. Window tests use Qt's offscreen platform, so
+# no display is needed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
 "$top/scripts/ensure-packages.sh" "${TEST_PACKAGES[@]}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
 build="$top/build/test"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMAR_BUILD_TESTS=ON
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELLMAR_BUILD_TESTS=ON -DVELLMAR_BENCH=ON
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# Any sanitizer report ends the test that made it with a failure.
+sanitized="$top/build/sanitize"
+cmake -S "$top" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DVELLMAR_BUILD_TESTS=ON -DVELLMAR_SANITIZE=ON
+cmake --build "$sanitized" -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" -LE packaging
+
+"$top/scripts/fuzz.sh" 60

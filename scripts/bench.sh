@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them all: the core's operations,
+# a level change through the real window, and the program's start-up against
+# an empty Qt window (whole processes, offscreen and under Xvfb), with peak
+# memory. Figures and how to read them: docs/benchmarks.md.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/packages.sh"
+"$top/scripts/ensure-packages.sh" "${RUN_PACKAGES[@]}" libbenchmark-dev hyperfine time xvfb xauth
+
+build="$top/build/bench"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLMAR_BENCH=ON -DVELLMAR_BUILD_TESTS=OFF
+cmake --build "$build"
+
+echo "== core operations"
+"$build/bench/core_bench"
+echo "== level change through the window"
+QT_QPA_PLATFORM=offscreen "$build/bench/window_bench"
+
+startup="$build/bench/startup_bench"
+cd "$build/app"
+echo "== start-up, offscreen"
+QT_QPA_PLATFORM=offscreen hyperfine -N --warmup 5 --runs 50 "$startup real" "$startup empty"
+echo "== start-up, Xvfb"
+xvfb-run -a -s "-screen 0 1024x768x24" hyperfine -N --warmup 5 --runs 50 "$startup real" "$startup empty"
+echo "== peak memory (maximum resident set size, KiB), offscreen"
+for what in real empty; do
+  printf '%s: ' "$what"
+  QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%M' "$startup" "$what" 2>&1 >/dev/null | tail -1
+done
