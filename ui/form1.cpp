@@ -1,7 +1,10 @@
 #include "ui/form1.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -32,6 +35,15 @@ void Paint(QWidget* w, const QColor& background, const QColor& text)
     pal.setColor(QPalette::WindowText, text);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
+}
+
+// The ink of a glyph like a bold "4" reaches past its advance; one pixel
+// more keeps the antialiased edge, as a label's own size hint does.
+int TextWidth(const QFont& font, const QString& text)
+{
+    const QFontMetricsF fm(font);
+    const qreal ink = fm.boundingRect(text).right();
+    return static_cast<int>(std::ceil(std::max(fm.horizontalAdvance(text), ink))) + 1;
 }
 
 QPixmap Picture(const QString& name)
@@ -77,14 +89,24 @@ QLabel* TForm1::MakeLabel(QWidget* parent, int x, int y, int w, int h, const QSt
                           TextStyle style)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, w, h);
     label->setFont(FontOf(style));
+    label->setGeometry(x, y, w, std::max(h, QFontMetrics(label->font()).height()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(false);
     Paint(label, Qt::black, ColorOf(style));
-    // Sized to the text with the left edge fixed.
-    label->adjustSize();
     return label;
+}
+
+void TForm1::FitToText(int n)
+{
+    // Labels size themselves to their text with the left edge fixed.
+    // Measuring the text was most of a level change's cost, and a value label
+    // only ever shows a few dozen texts, so each width is measured once.
+    QLabel* label = Label(n);
+    QHash<QString, int>& widths = labelWidths_[static_cast<std::size_t>(n - 1)];
+    auto it = widths.constFind(label->text());
+    if (it == widths.cend()) it = widths.insert(label->text(), TextWidth(label->font(), label->text()));
+    label->resize(*it, label->height());
 }
 
 void TForm1::BuildHeroGrid()
@@ -184,11 +206,13 @@ void TForm1::BuildGroupBox2()
     Labels[10] = MakeLabel(GroupBox2, 8, 88, 71, 13, QStringLiteral("Intelligence:"), S::Caption);
     Labels[11] = MakeLabel(GroupBox2, 24, 128, 42, 13, QStringLiteral("Health:"), S::Caption);
     Labels[12] = MakeLabel(GroupBox2, 100, 128, 36, 13, QStringLiteral("Mana:"), S::Caption);
-    for (std::size_t i = 0; i < Labels.size(); ++i)
+    for (std::size_t i = 0; i < Labels.size(); ++i) {
         Labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        FitToText(static_cast<int>(i) + 1);
+    }
 
     const auto field = [this](int x, const QString& name, const QString& accessible, TextStyle style) {
-        auto* edit = new QLineEdit(GroupBox2);
+        auto* edit = new DisplayField(GroupBox2);
         edit->setObjectName(name);
         edit->setGeometry(x, 144, 41, 21);
         edit->setFont(FontOf(style));
@@ -207,7 +231,8 @@ void TForm1::BuildGroupBox2()
     static constexpr BoxDesign kBoxes[] = {
         {16, 14, "Strength"}, {48, 10, "Agility"}, {80, 10, "Intelligence"}};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto* box = new SpinField(kBoxes[i].value, 99, kBoxes[i].value, GroupBox2);
+        auto* box = new SpinField(kBoxes[i].value, 99, kBoxes[i].value, GroupBox2,
+                                  SpinField::Kind::DisplayOnly);
         box->setObjectName(QStringLiteral("SpinEdit%1").arg(i + 2));
         box->setGeometry(88, kBoxes[i].y, 49, 22);
         box->setFont(FontOf(TextStyle::Group));
@@ -242,16 +267,15 @@ void TForm1::Write(TextSlot slot, std::string_view text)
     // text costs no relayout.
     const QString t = Q(text);
     const auto caption = [&](int label) {
-        if (Label(label)->text() == t) return;
-        Label(label)->setText(t);
-        Label(label)->adjustSize();
+        QLabel* l = Label(label);
+        if (l->text() == t) return;
+        l->setText(t);
+        FitToText(label);
     };
     const auto hint = [&](int image) {
         if (Image(image)->hint() != t) Image(image)->setHint(t);
     };
-    const auto field = [&](QLineEdit* edit) {
-        if (edit->text() != t) edit->setText(t);
-    };
+    const auto field = [&](DisplayField* edit) { edit->setText(t); };
     switch (slot) {
     case TextSlot::GroupBox1Caption:
         if (GroupBox1->title() != t) GroupBox1->setTitle(t);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include <QButtonGroup>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include "core/calculator.h"
 #include "core/display.h"
 #include "ui/design.h"
+#include "ui/display_field.h"
 #include "ui/group_box.h"
 #include "ui/hero_button.h"
 #include "ui/picture_box.h"
@@ -46,8 +48,8 @@ public:
     std::array<QLabel*, 13> Labels{};  // Label1 .. Label13
     std::array<PictureBox*, 5> Images{};  // Image1 .. Image5
     std::array<SpinField*, 4> SpinEdits{};  // SpinEdit1 .. SpinEdit4
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
+    DisplayField* Edit1 = nullptr;
+    DisplayField* Edit2 = nullptr;
     QMenu* File1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* N1 = nullptr;
@@ -78,6 +80,9 @@ private:
     void BuildMenu();
     QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text,
                       TextStyle style);
+    void FitToText(int label);
+
+    std::array<QHash<QString, int>, 13> labelWidths_;
 
     Calculator core_{*this};
 };

@@ -157,15 +157,20 @@ void SpinFieldEdit::contextMenuEvent(QContextMenuEvent* event)
     menu->popup(event->globalPos());
 }
 
-SpinField::SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget* parent)
+SpinField::SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget* parent,
+                     Kind kind)
     : QWidget(parent), model_(minValue, maxValue, value)
 {
     model_.SetDecimalSeparator(QLocale().decimalPoint().toStdU32String().front());
-    edit_ = new SpinFieldEdit(model_, this);
     up_ = MakeArrow(Qt::UpArrow, this);
     down_ = MakeArrow(Qt::DownArrow, this);
-    setFocusProxy(edit_);
-    setFocusPolicy(Qt::StrongFocus);
+    if (kind == Kind::Editable) {
+        edit_ = new SpinFieldEdit(model_, this);
+        setFocusProxy(edit_);
+        setFocusPolicy(Qt::StrongFocus);
+    } else {
+        setFocusPolicy(Qt::NoFocus);
+    }
     ShowModelText();
 
     model_.OnTextChanged = [this] { ShowModelText(); };
@@ -176,10 +181,20 @@ SpinField::SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget*
 
 void SpinField::ShowModelText()
 {
-    const QString text = QString::fromStdU32String(model_.Text());
+    setAccessibleDescription(text());
+    if (!edit_) {
+        update(TextRect());
+        return;
+    }
+    const QString t = text();
     // Leave the editor alone when it already shows the text (the user's own
     // edit), so its cursor and undo history stay.
-    if (edit_->text() != text) edit_->setText(text);
+    if (edit_->text() != t) edit_->setText(t);
+}
+
+QRect SpinField::TextRect() const
+{
+    return {2, 2, width() - kArrowWidth - 3, height() - 4};
 }
 
 void SpinField::resizeEvent(QResizeEvent*)
@@ -187,7 +202,7 @@ void SpinField::resizeEvent(QResizeEvent*)
     const int w = width();
     const int h = height();
     const int arrows = kArrowWidth;
-    edit_->setGeometry(2, 2, w - arrows - 3, h - 4);
+    if (edit_) edit_->setGeometry(TextRect());
     const int half = (h - 2) / 2;
     up_->setGeometry(w - arrows - 1, 1, arrows, half);
     down_->setGeometry(w - arrows - 1, 1 + half, arrows, h - 2 - half);
@@ -200,6 +215,11 @@ void SpinField::paintEvent(QPaintEvent*)
     p.fillRect(rect(), palette().color(QPalette::Base));
     p.setPen(palette().color(QPalette::WindowText));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!edit_) {
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        p.drawText(TextRect().adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   text());
+    }
 }
 
 void SpinField::changeEvent(QEvent* event)

@@ -31,13 +31,18 @@ private:
 
 // An integer spin field: a one-line text with an up and a down arrow button.
 // All its rules are the model's; the widget only mirrors the model's text and
-// forwards what the user does.
+// forwards what the user does. A display-only field (the attribute boxes)
+// has no editor: it draws the model's text itself.
 class SpinField : public QWidget {
     Q_OBJECT
 public:
-    SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget* parent);
+    enum class Kind { Editable, DisplayOnly };
+    SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget* parent,
+              Kind kind = Kind::Editable);
 
     SpinEditModel& model() { return model_; }
+    QString text() const { return QString::fromStdU32String(model_.Text()); }
+    // The editor; nullptr for a display-only field.
     QLineEdit* edit() const { return edit_; }
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
@@ -54,8 +59,10 @@ protected:
 private:
     void ShowModelText();
 
+    QRect TextRect() const;
+
     SpinEditModel model_;
-    SpinFieldEdit* edit_;
+    SpinFieldEdit* edit_ = nullptr;
     QToolButton* up_;
     QToolButton* down_;
 };

@@ -165,8 +165,8 @@ private slots:
             if (!text.isEmpty()) QCOMPARE(box->title(), text);
             QCOMPARE(box->palette().color(QPalette::WindowText), color);
         }
-        if (auto* field = qobject_cast<SpinField*>(w)) QCOMPARE(field->edit()->text(), text);
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) QCOMPARE(edit->text(), text);
+        if (auto* field = qobject_cast<SpinField*>(w)) QCOMPARE(field->text(), text);
+        if (auto* edit = qobject_cast<DisplayField*>(w)) QCOMPARE(edit->text(), text);
         if (pixels) {
             QCOMPARE(w->font().pixelSize(), pixels);
             QCOMPARE(w->font().bold(), bold);
@@ -188,7 +188,8 @@ private slots:
                 emit LevelEdit()->textEdited(LevelEdit()->text());
                 for (int a = 1; a <= 13; ++a) {
                     QLabel* label = form->Label(a);
-                    QVERIFY(label->width() >= label->sizeHint().width());
+                    QVERIFY2(label->width() >= label->sizeHint().width(),
+                             qPrintable(label->objectName() + " " + label->text()));
                     for (int b = a + 1; b <= 13; ++b) {
                         QLabel* other = form->Label(b);
                         if (other->parentWidget() != label->parentWidget()) continue;

@@ -1,0 +1,31 @@
+#include "ui/display_field.h"
+
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+namespace vellmar::ui {
+
+void DisplayField::setText(const QString& text)
+{
+    if (text == text_) return;
+    text_ = text;
+    setAccessibleDescription(text);
+    update();
+}
+
+void DisplayField::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p, this);
+    const int inset = frame.lineWidth + 2;
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    p.drawText(rect().adjusted(inset, 0, -inset, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               text_);
+}
+
+}  // namespace vellmar::ui
