@@ -1,6 +1,8 @@
 #include "ui/form1.h"
 
 #include <cmath>
+#include <iterator>
+#include <tuple>
 
 #include <QApplication>
 #include <QEvent>
@@ -72,6 +74,9 @@ TForm1::TForm1(QWidget* parent)
     setCentralWidget(client);
 
     BuildHeroGrid();
+    GroupBox1 = MakeGroupBox(QStringLiteral("GroupBox1"), 168, QStringLiteral("Hero name"));
+    GroupBox2 = MakeGroupBox(QStringLiteral("GroupBox2"), 336, QStringLiteral(" Statistics "));
+    BuildLabels();
     BuildGroupBox1();
     BuildGroupBox2();
     BuildMenu();
@@ -84,18 +89,6 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
-
-QLabel* TForm1::MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text,
-                          TextStyle style)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(FontOf(style));
-    label->setGeometry(x, y, w, std::max(h, QFontMetrics(label->font()).height()));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(false);
-    Paint(label, Qt::black, ColorOf(style));
-    return label;
-}
 
 void TForm1::FitToText(int n)
 {
@@ -136,25 +129,58 @@ void TForm1::BuildHeroGrid()
     connect(HeroGroup, &QButtonGroup::idClicked, this, &TForm1::SpeedButtonClick);
 }
 
+GroupBox* TForm1::MakeGroupBox(const QString& name, int x, const QString& title)
+{
+    auto* box = new GroupBox(client);
+    box->setObjectName(name);
+    box->setGeometry(x, 0, 161, 233);
+    box->setFont(FontOf(TextStyle::Group));
+    Paint(box, Qt::black, ColorOf(TextStyle::Group));
+    box->setTitle(title);
+    return box;
+}
+
+void TForm1::BuildLabels()
+{
+    struct LabelDesign {
+        int group;  // 1 or 2
+        int x, y, height;
+        const char* text;
+        TextStyle style;
+    };
+    using S = TextStyle;
+    static constexpr LabelDesign kLabels[] = {
+        {1, 8, 24, 13, "Race:", S::Caption},
+        {1, 8, 56, 13, "Level:", S::Caption},
+        {1, 8, 88, 13, "Damage:", S::Caption},
+        {1, 8, 120, 13, "Armor:", S::Caption},
+        {1, 72, 24, 13, "race:", S::SmallValue},
+        {1, 72, 88, 16, "damage", S::LargeValue},
+        {1, 88, 120, 16, "armor", S::LargeValue},
+        {1, 8, 152, 13, "Primary Attribute:", S::Caption},
+        {2, 8, 24, 13, "Strength:", S::Caption},
+        {2, 8, 56, 13, "Agility:", S::Caption},
+        {2, 8, 88, 13, "Intelligence:", S::Caption},
+        {2, 24, 128, 13, "Health:", S::Caption},
+        {2, 100, 128, 13, "Mana:", S::Caption},
+    };
+    static_assert(std::size(kLabels) == std::tuple_size_v<decltype(Labels)>);
+    for (std::size_t i = 0; i < Labels.size(); ++i) {
+        const LabelDesign& d = kLabels[i];
+        auto* label = new QLabel(QString::fromLatin1(d.text), d.group == 1 ? GroupBox1 : GroupBox2);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setFont(FontOf(d.style));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(false);
+        Paint(label, Qt::black, ColorOf(d.style));
+        label->setGeometry(d.x, d.y, 0, std::max(d.height, QFontMetrics(label->font()).height()));
+        Labels[i] = label;
+        FitToText(static_cast<int>(i) + 1);
+    }
+}
+
 void TForm1::BuildGroupBox1()
 {
-    GroupBox1 = new GroupBox(client);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(168, 0, 161, 233);
-    GroupBox1->setFont(FontOf(TextStyle::Group));
-    Paint(GroupBox1, Qt::black, ColorOf(TextStyle::Group));
-    GroupBox1->setTitle(QStringLiteral("Hero name"));
-
-    using S = TextStyle;
-    Labels[0] = MakeLabel(GroupBox1, 8, 24, 35, 13, QStringLiteral("Race:"), S::Caption);
-    Labels[1] = MakeLabel(GroupBox1, 8, 56, 36, 13, QStringLiteral("Level:"), S::Caption);
-    Labels[2] = MakeLabel(GroupBox1, 8, 88, 51, 13, QStringLiteral("Damage:"), S::Caption);
-    Labels[3] = MakeLabel(GroupBox1, 8, 120, 37, 13, QStringLiteral("Armor:"), S::Caption);
-    Labels[4] = MakeLabel(GroupBox1, 72, 24, 24, 13, QStringLiteral("race:"), S::SmallValue);
-    Labels[5] = MakeLabel(GroupBox1, 72, 88, 58, 16, QStringLiteral("damage"), S::LargeValue);
-    Labels[6] = MakeLabel(GroupBox1, 88, 120, 41, 16, QStringLiteral("armor"), S::LargeValue);
-    Labels[7] = MakeLabel(GroupBox1, 8, 152, 98, 13, QStringLiteral("Primary Attribute:"), S::Caption);
-
     struct ImageDesign {
         int y;
         const char* picture;
@@ -193,24 +219,7 @@ void TForm1::BuildGroupBox1()
 
 void TForm1::BuildGroupBox2()
 {
-    GroupBox2 = new GroupBox(client);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    GroupBox2->setGeometry(336, 0, 161, 233);
-    GroupBox2->setFont(FontOf(TextStyle::Group));
-    Paint(GroupBox2, Qt::black, ColorOf(TextStyle::Group));
-    GroupBox2->setTitle(QStringLiteral(" Statistics "));
-
     using S = TextStyle;
-    Labels[8] = MakeLabel(GroupBox2, 8, 24, 53, 13, QStringLiteral("Strength:"), S::Caption);
-    Labels[9] = MakeLabel(GroupBox2, 8, 56, 39, 13, QStringLiteral("Agility:"), S::Caption);
-    Labels[10] = MakeLabel(GroupBox2, 8, 88, 71, 13, QStringLiteral("Intelligence:"), S::Caption);
-    Labels[11] = MakeLabel(GroupBox2, 24, 128, 42, 13, QStringLiteral("Health:"), S::Caption);
-    Labels[12] = MakeLabel(GroupBox2, 100, 128, 36, 13, QStringLiteral("Mana:"), S::Caption);
-    for (std::size_t i = 0; i < Labels.size(); ++i) {
-        Labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        FitToText(static_cast<int>(i) + 1);
-    }
-
     const auto field = [this](int x, const QString& name, const QString& accessible, TextStyle style) {
         auto* edit = new DisplayField(GroupBox2);
         edit->setObjectName(name);

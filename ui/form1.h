@@ -78,8 +78,8 @@ private:
     void BuildGroupBox1();
     void BuildGroupBox2();
     void BuildMenu();
-    QLabel* MakeLabel(QWidget* parent, int x, int y, int w, int h, const QString& text,
-                      TextStyle style);
+    GroupBox* MakeGroupBox(const QString& name, int x, const QString& title);
+    void BuildLabels();
     void FitToText(int label);
 
     std::array<QHash<QString, int>, 13> labelWidths_;
