@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QHash>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 
