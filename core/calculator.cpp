@@ -66,12 +66,12 @@ std::string_view AttackHint(bool Ranged)
     return Ranged ? kRanged : kMelee;
 }
 
-std::string ArmorHint(double Agility)
+std::string ArmorHint(int64_t Percent)
 {
     static constexpr std::string_view kHead = "Armor Type: Hero\rDamage reducation (";
     static constexpr std::string_view kTail =
         "%)\rHeroes take reduced damage from Piercing, Magic, Siege attacks and spells";
-    const std::string percent = Text(NearestEven(Agility));
+    const std::string percent = Text(Percent);
     std::string hint;
     hint.reserve(kHead.size() + percent.size() + kTail.size());
     hint.append(kHead).append(percent).append(kTail);
@@ -83,7 +83,8 @@ HeroFigures FiguresOf(const hero& h, int32_t Index)
     HeroFigures f;
     f.Race = RaceLabel(Index);
     f.AttackHint = AttackHint(h.Ranged);
-    f.ArmorHint = ArmorHint(h.Agility);
+    f.DamageReduction = NearestEven(h.Agility);
+    f.ArmorHint = ArmorHint(f.DamageReduction);
     f.Caption.reserve(h.Name.size() + 2);
     f.Caption.append(" ").append(h.Name).append(" ");
     f.DamageMin = Whole(h.PrimaryValue) + 2;
@@ -94,7 +95,6 @@ HeroFigures FiguresOf(const hero& h, int32_t Index)
     f.Health = 100 + 25 * f.Strength;
     f.Mana = 15 * f.Intelligence;
     f.Armor = h.Armor[static_cast<std::size_t>(h.Level)];
-    f.DamageReduction = NearestEven(h.Agility);
     return f;
 }
 

@@ -19,7 +19,9 @@ extern const std::string_view kIntelligenceHint;
 // and everything past the fourth race is neutral.
 std::string_view RaceLabel(int32_t Index);
 std::string_view AttackHint(bool Ranged);
-std::string ArmorHint(double Agility);
+// The armor-type hint around its percentage, the hero's agility rounded to
+// the nearest whole number.
+std::string ArmorHint(int64_t Percent);
 
 // Every figure the window shows for one hero, computed from its record.
 struct HeroFigures {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include "ui/drawing.h"
+
 namespace vellmar::ui {
 
 void DisplayField::setText(const QString& text)
@@ -23,9 +25,7 @@ void DisplayField::paintEvent(QPaintEvent*)
     frame.state |= QStyle::State_Sunken;
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p, this);
     const int inset = frame.lineWidth + 2;
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    p.drawText(rect().adjusted(inset, 0, -inset, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               text_);
+    DrawFieldText(p, *this, rect().adjusted(inset, 0, -inset, 0), text_);
 }
 
 }  // namespace vellmar::ui

@@ -48,9 +48,9 @@ int TextWidth(const QFont& font, const QString& text)
     return static_cast<int>(std::ceil(std::max(fm.horizontalAdvance(text), ink))) + 1;
 }
 
-QPixmap Picture(const QString& name)
+QString PicturePath(const QString& name)
 {
-    return QPixmap(QStringLiteral(":/pictures/") + name);
+    return QStringLiteral(":/pictures/") + name;
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kMainCaption);
     setWindowIconText(kApplicationTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/program-48.png")));
+    setWindowIcon(QIcon(PicturePath(QStringLiteral("program-48.png"))));
     setFont(DesignFont(11));
 
     client = new QWidget(this);
@@ -114,7 +114,7 @@ void TForm1::BuildHeroGrid()
     // on top and takes the press.
     for (int n = 1; n <= kHeroCount; ++n) {
         const QString file = QStringLiteral("hero%1.bmp").arg(n, 2, 10, QLatin1Char('0'));
-        auto* b = new HeroButton(QImage(QStringLiteral(":/pictures/") + file), client);
+        auto* b = new HeroButton(QImage(PicturePath(file)), client);
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
         const int column = (n - 1) % 4;
         const int row = (n - 1) / 4;
@@ -194,7 +194,8 @@ void TForm1::BuildGroupBox1()
         {144, "intelligence.bmp", "Primary attribute: intelligence"},
     };
     for (std::size_t i = 0; i < Images.size(); ++i) {
-        auto* image = new PictureBox(Picture(QString::fromLatin1(kImages[i].picture)), GroupBox1);
+        auto* image = new PictureBox(QPixmap(PicturePath(QString::fromLatin1(kImages[i].picture))),
+                                     GroupBox1);
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(128, kImages[i].y, 25, 25);
         image->setCursor(Qt::PointingHandCursor);
@@ -354,13 +355,11 @@ void TForm1::FormActivate()
 
 void TForm1::SpinEdit1Change()
 {
-    FormActivate();
     core_.SpinEdit1Change();
 }
 
 void TForm1::SpeedButtonClick(int N)
 {
-    FormActivate();
     core_.SpeedButtonClick(N);
 }
 

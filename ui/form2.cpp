@@ -7,6 +7,7 @@
 
 #include "ui/contacts.h"
 #include "ui/design.h"
+#include "ui/drawing.h"
 #include "ui/shell.h"
 
 namespace vellmar::ui {
@@ -25,13 +26,8 @@ const QColor kGrey{128, 128, 128};
 // lower-left pixel's colour is see-through.
 QIcon CheckMark()
 {
-    QImage sheet(QStringLiteral(":/pictures/ok-glyph.bmp"));
+    const QImage sheet = KnockOutLowerLeft(QImage(QStringLiteral(":/pictures/ok-glyph.bmp")));
     if (sheet.isNull()) return {};
-    sheet = sheet.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = sheet.pixel(0, sheet.height() - 1);
-    for (int y = 0; y < sheet.height(); ++y)
-        for (int x = 0; x < sheet.width(); ++x)
-            if (sheet.pixel(x, y) == key) sheet.setPixel(x, y, qRgba(0, 0, 0, 0));
     const int side = sheet.height();
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(sheet.copy(0, 0, side, side)), QIcon::Normal);

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/drawing.h"
+
 namespace vellmar::ui {
 
 void GroupBox::setTitle(const QString& title)
@@ -14,12 +16,7 @@ void GroupBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QFontMetrics fm(font());
-    const int top = fm.height() / 2;
-    const QRect frame = rect().adjusted(0, top, -2, -2);
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawRect(frame);
-    p.setPen(palette().color(QPalette::Light));
-    p.drawRect(frame.translated(1, 1));
+    DrawEtchedFrame(p, palette(), rect().adjusted(0, fm.height() / 2, 0, 0));
     if (title_.isEmpty()) return;
     const QRect caption(8, 0, fm.horizontalAdvance(title_), fm.height());
     p.fillRect(caption, palette().color(QPalette::Window));

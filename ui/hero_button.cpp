@@ -1,5 +1,7 @@
 #include "ui/hero_button.h"
 
+#include "ui/drawing.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,23 +13,10 @@ constexpr int kFace = 34;
 }  // namespace
 
 HeroButton::HeroButton(const QImage& portrait, QWidget* parent)
-    : QAbstractButton(parent), portrait_(KnockOutLowerLeft(portrait))
+    : QAbstractButton(parent), portrait_(QPixmap::fromImage(KnockOutLowerLeft(portrait)))
 {
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
-}
-
-QPixmap HeroButton::KnockOutLowerLeft(const QImage& image)
-{
-    if (image.isNull()) return {};
-    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = argb.pixel(0, argb.height() - 1);
-    for (int y = 0; y < argb.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(argb.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
-    }
-    return QPixmap::fromImage(argb);
 }
 
 void HeroButton::mousePressEvent(QMouseEvent* event)
@@ -54,16 +43,8 @@ void HeroButton::paintEvent(QPaintEvent*)
     const QColor outerBottomRight = sunken ? pal.color(QPalette::Light) : pal.color(QPalette::Shadow);
     const QColor innerTopLeft = sunken ? pal.color(QPalette::Shadow) : pal.color(QPalette::Midlight);
     const QColor innerBottomRight = sunken ? pal.color(QPalette::Midlight) : pal.color(QPalette::Dark);
-    const auto frame = [&](QRect box, const QColor& topLeft, const QColor& bottomRight) {
-        p.setPen(topLeft);
-        p.drawLine(box.topLeft(), box.topRight());
-        p.drawLine(box.topLeft(), box.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(box.bottomLeft(), box.bottomRight());
-        p.drawLine(box.topRight(), box.bottomRight());
-    };
-    frame(r, outerTopLeft, outerBottomRight);
-    frame(r.adjusted(1, 1, -1, -1), innerTopLeft, innerBottomRight);
+    DrawEdge(p, r, outerTopLeft, outerBottomRight);
+    DrawEdge(p, r.adjusted(1, 1, -1, -1), innerTopLeft, innerBottomRight);
 
     // Centred on the face; a 35-pixel side starts at the face's edge and
     // overhangs by its extra pixel.

@@ -16,9 +16,6 @@ public:
     QSize sizeHint() const override { return {38, 38}; }
     const QPixmap& portrait() const { return portrait_; }
 
-    // Pixels of exactly the lower-left pixel's colour are see-through.
-    static QPixmap KnockOutLowerLeft(const QImage& image);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

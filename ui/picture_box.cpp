@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/drawing.h"
+
 namespace vellmar::ui {
 
 PictureBox::PictureBox(const QPixmap& picture, QWidget* parent)
@@ -51,11 +53,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 void Bevel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -2, -2);
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawRect(r);
-    p.setPen(palette().color(QPalette::Light));
-    p.drawRect(r.translated(1, 1));
+    DrawEtchedFrame(p, palette(), rect());
 }
 
 }  // namespace vellmar::ui

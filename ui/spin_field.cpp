@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "ui/drawing.h"
+
 namespace vellmar::ui {
 
 namespace {
@@ -26,15 +28,10 @@ protected:
     {
         QPainter p(this);
         const QPalette& pal = palette();
-        const QRect r = rect().adjusted(0, 0, -1, -1);
         const bool down = isDown();
         p.fillRect(rect(), pal.color(QPalette::Button));
-        p.setPen(down ? pal.color(QPalette::Dark) : pal.color(QPalette::Light));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(down ? pal.color(QPalette::Light) : pal.color(QPalette::Shadow));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        DrawEdge(p, rect().adjusted(0, 0, -1, -1), pal.color(down ? QPalette::Dark : QPalette::Light),
+                 pal.color(down ? QPalette::Light : QPalette::Shadow));
 
         const QColor ink = isEnabled() ? pal.color(QPalette::Active, QPalette::ButtonText)
                                        : pal.color(QPalette::Disabled, QPalette::ButtonText);
@@ -215,17 +212,7 @@ void SpinField::paintEvent(QPaintEvent*)
     p.fillRect(rect(), palette().color(QPalette::Base));
     p.setPen(palette().color(QPalette::WindowText));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (!edit_) {
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-        p.drawText(TextRect().adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   text());
-    }
-}
-
-void SpinField::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::EnabledChange) update();
-    QWidget::changeEvent(event);
+    if (!edit_) DrawFieldText(p, *this, TextRect().adjusted(1, 0, 0, 0), text());
 }
 
 }  // namespace vellmar::ui

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "ui/design.h"
+#include "ui/drawing.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/hints.h"
@@ -395,7 +396,7 @@ private slots:
         image.fill(qRgb(10, 20, 30));
         image.setPixel(0, 3, qRgb(1, 2, 3));
         image.setPixel(2, 1, qRgb(1, 2, 3));
-        const QImage out = HeroButton::KnockOutLowerLeft(image).toImage();
+        const QImage out = KnockOutLowerLeft(image);
         QCOMPARE(qAlpha(out.pixel(0, 3)), 0);
         QCOMPARE(qAlpha(out.pixel(2, 1)), 0);
         QCOMPARE(qAlpha(out.pixel(1, 1)), 255);
