@@ -1,5 +1,6 @@
 #include "ui/design.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 
 namespace vellmar::ui {
@@ -17,9 +18,12 @@ const QStringList kStandIns = {QStringLiteral("Liberation Sans"), QStringLiteral
 const QString& Face()
 {
     static const QString face = [] {
-        if (QFontDatabase::hasFamily(kDesignFace)) return kDesignFace;
+        // The installed families, not hasFamily(): that asks fontconfig to
+        // resolve an alias for every name, which start-up paid for twice.
+        const QStringList installed = QFontDatabase::families();
+        if (installed.contains(kDesignFace, Qt::CaseInsensitive)) return kDesignFace;
         for (const QString& f : kStandIns)
-            if (QFontDatabase::hasFamily(f)) return f;
+            if (installed.contains(f, Qt::CaseInsensitive)) return f;
         return kDesignFace;
     }();
     return face;
@@ -30,6 +34,12 @@ const QString& Face()
 void InstallDesignFonts()
 {
     QFont::insertSubstitutions(kDesignFace, kStandIns);
+    // The design's face is the program's default too, for the menu and the
+    // hints, and for the moment a line editor lays out its text before its
+    // own font is set: with the desktop's default there, start-up loaded a
+    // font used nowhere.
+    const QFont standard = DesignFont(11);
+    if (QApplication::font() != standard) QApplication::setFont(standard);
 }
 
 QFont DesignFont(int pixels, bool bold, bool underline)

@@ -14,6 +14,8 @@ inline const QString kMainCaption = QStringLiteral("Vellmar Heroes v.1.18a");
 // The windows were laid out for "MS Sans Serif" at 96 dpi. Where that face
 // is missing, a metric-close one stands in.
 inline const QString kDesignFace = QStringLiteral("MS Sans Serif");
+// Puts the stand-in in place and makes the design font the application's
+// default. Needs the application object.
 void InstallDesignFonts();
 
 // A design font by its character height in pixels (11 px is 8 points).
