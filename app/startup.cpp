@@ -20,7 +20,7 @@ int Run(QApplication& app)
     auto Form1 = std::make_unique<ui::TForm1>();
     Form1->show();
     // Created for the whole run, never shown: "About..." makes its own.
-    auto Form2 = std::make_unique<ui::TForm2>();
+    auto Form2 = std::make_unique<ui::TForm2>(nullptr, ui::TForm2::Contents::WhenShown);
 
     const int code = app.exec();
     // The last created goes first.

@@ -62,18 +62,32 @@ QPoint TForm2::DesignedPlace(const QRect& monitor, const QSize& size)
     return p;
 }
 
-TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+TForm2::TForm2(QWidget* owner, Contents contents)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     InstallDesignFonts();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About..."));
     setFixedSize(kWidth, kHeight);
     setFont(DesignFont(11));
+    setAutoFillBackground(true);
+    if (contents == Contents::Now) BuildContents();
+
+    const QScreen* monitor = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (monitor) move(DesignedPlace(monitor->geometry(), size()));
+}
+
+void TForm2::setVisible(bool visible)
+{
+    if (visible && !GroupBox1) BuildContents();
+    QDialog::setVisible(visible);
+}
+
+void TForm2::BuildContents()
+{
     // Linux desktops publish no background colour; the palette's window
     // colour stands in for it.
-    QPalette pal = palette();
-    const QColor background = pal.color(QPalette::Window);
-    setAutoFillBackground(true);
+    const QColor background = palette().color(QPalette::Window);
 
     GroupBox1 = new GroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -125,9 +139,6 @@ TForm2::TForm2(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindow
     BitBtn1->setDefault(true);
     BitBtn1->setAutoDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-
-    const QScreen* monitor = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (monitor) move(DesignedPlace(monitor->geometry(), size()));
 }
 
 void TForm2::showEvent(QShowEvent* event)

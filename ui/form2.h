@@ -29,7 +29,13 @@ protected:
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* owner = nullptr);
+    // When the controls are made. The window start-up keeps hidden for the
+    // whole run is never shown, so it makes them only if it ever is.
+    enum class Contents { Now, WhenShown };
+
+    explicit TForm2(QWidget* owner = nullptr, Contents contents = Contents::Now);
+
+    void setVisible(bool visible) override;
 
     GroupBox* GroupBox1 = nullptr;
     std::array<QLabel*, 6> Labels{};  // Label1 .. Label6
@@ -52,6 +58,9 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildContents();
 };
 
 }  // namespace vellmar::ui

@@ -121,6 +121,33 @@ private slots:
         QCOMPARE(TForm2::MailLink().scheme(), QStringLiteral("mailto"));
     }
 
+    void controlsMadeWhenShown()
+    {
+        // The window start-up keeps hidden has no controls until it is shown;
+        // then it has the same ones as a window made with them.
+        const auto layout = [](const TForm2& w) {
+            QStringList out;
+            for (const QWidget* c : w.findChildren<QWidget*>())
+                out << QStringLiteral("%1 %2,%3 %4x%5")
+                           .arg(c->objectName())
+                           .arg(c->x())
+                           .arg(c->y())
+                           .arg(c->width())
+                           .arg(c->height());
+            return out;
+        };
+        TForm2 later(nullptr, TForm2::Contents::WhenShown);
+        QVERIFY(!later.GroupBox1);
+        QVERIFY(layout(later).isEmpty());
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        QVERIFY(later.GroupBox1);
+        QCOMPARE(layout(later), layout(TForm2(nullptr)));
+        QCOMPARE(later.focusWidget(), later.BitBtn1);
+        later.BitBtn1->click();
+        QVERIFY(!later.isVisible());
+    }
+
     void placement_data()
     {
         QTest::addColumn<QRect>("monitor");
