@@ -6,36 +6,24 @@
 
 namespace vellmar::ui {
 
-QImage KnockOutLowerLeft(const QImage& image)
-{
-    if (image.isNull()) return {};
-    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = argb.pixel(0, argb.height() - 1);
-    for (int y = 0; y < argb.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(argb.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
-    }
-    return argb;
-}
-
+// The edges are one-pixel filled rectangles rather than stroked lines: the
+// same pixels, for a fraction of a stroke's set-up, which the first frame
+// pays a few hundred times.
 void DrawEdge(QPainter& p, const QRect& box, const QColor& topLeft, const QColor& bottomRight)
 {
-    p.setPen(topLeft);
-    p.drawLine(box.topLeft(), box.topRight());
-    p.drawLine(box.topLeft(), box.bottomLeft());
-    p.setPen(bottomRight);
-    p.drawLine(box.bottomLeft(), box.bottomRight());
-    p.drawLine(box.topRight(), box.bottomRight());
+    p.fillRect(box.left(), box.top(), box.width(), 1, topLeft);
+    p.fillRect(box.left(), box.top(), 1, box.height(), topLeft);
+    p.fillRect(box.left(), box.bottom(), box.width(), 1, bottomRight);
+    p.fillRect(box.right(), box.top(), 1, box.height(), bottomRight);
 }
 
 void DrawEtchedFrame(QPainter& p, const QPalette& palette, const QRect& area)
 {
-    const QRect outline = area.adjusted(0, 0, -2, -2);
-    p.setPen(palette.color(QPalette::Dark));
-    p.drawRect(outline);
-    p.setPen(palette.color(QPalette::Light));
-    p.drawRect(outline.translated(1, 1));
+    const QRect outline = area.adjusted(0, 0, -1, -1);
+    const QColor dark = palette.color(QPalette::Dark);
+    DrawEdge(p, outline, dark, dark);
+    const QColor light = palette.color(QPalette::Light);
+    DrawEdge(p, outline.translated(1, 1), light, light);
 }
 
 void DrawFieldText(QPainter& p, const QWidget& field, const QRect& box, const QString& text)

@@ -2,7 +2,6 @@
 #define VELLMAR_UI_DRAWING_H
 
 #include <QColor>
-#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -11,10 +10,6 @@ class QPalette;
 class QWidget;
 
 namespace vellmar::ui {
-
-// The pictures' transparency rule: every pixel of exactly the lower-left
-// pixel's colour is see-through.
-QImage KnockOutLowerLeft(const QImage& image);
 
 // A one-pixel three-dimensional edge along the inside of `box`.
 void DrawEdge(QPainter& p, const QRect& box, const QColor& topLeft, const QColor& bottomRight);

@@ -14,6 +14,7 @@
 #include "ui/design.h"
 #include "ui/form2.h"
 #include "ui/hints.h"
+#include "ui/pictures.h"
 #include "ui/shell.h"
 
 namespace vellmar::ui {
@@ -48,11 +49,6 @@ int TextWidth(const QFont& font, const QString& text)
     return static_cast<int>(std::ceil(std::max(fm.horizontalAdvance(text), ink))) + 1;
 }
 
-QString PicturePath(const QString& name)
-{
-    return QStringLiteral(":/pictures/") + name;
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -64,7 +60,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kMainCaption);
     setWindowIconText(kApplicationTitle);
-    setWindowIcon(QIcon(PicturePath(QStringLiteral("program-48.png"))));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/program-48.png")));
     setFont(DesignFont(11));
 
     client = new QWidget(this);
@@ -114,7 +110,7 @@ void TForm1::BuildHeroGrid()
     // on top and takes the press.
     for (int n = 1; n <= kHeroCount; ++n) {
         const QString file = QStringLiteral("hero%1.bmp").arg(n, 2, 10, QLatin1Char('0'));
-        auto* b = new HeroButton(QImage(PicturePath(file)), client);
+        auto* b = new HeroButton(Picture(file, SeeThrough::LowerLeftColour), client);
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
         const int column = (n - 1) % 4;
         const int row = (n - 1) / 4;
@@ -194,8 +190,8 @@ void TForm1::BuildGroupBox1()
         {144, "intelligence.bmp", "Primary attribute: intelligence"},
     };
     for (std::size_t i = 0; i < Images.size(); ++i) {
-        auto* image = new PictureBox(QPixmap(PicturePath(QString::fromLatin1(kImages[i].picture))),
-                                     GroupBox1);
+        auto* image = new PictureBox(
+            QPixmap::fromImage(Picture(QString::fromLatin1(kImages[i].picture))), GroupBox1);
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(128, kImages[i].y, 25, 25);
         image->setCursor(Qt::PointingHandCursor);

@@ -7,7 +7,7 @@
 
 #include "ui/contacts.h"
 #include "ui/design.h"
-#include "ui/drawing.h"
+#include "ui/pictures.h"
 #include "ui/shell.h"
 
 namespace vellmar::ui {
@@ -26,7 +26,7 @@ const QColor kGrey{128, 128, 128};
 // lower-left pixel's colour is see-through.
 QIcon CheckMark()
 {
-    const QImage sheet = KnockOutLowerLeft(QImage(QStringLiteral(":/pictures/ok-glyph.bmp")));
+    const QImage sheet = Picture(u"ok-glyph.bmp", SeeThrough::LowerLeftColour);
     if (sheet.isNull()) return {};
     const int side = sheet.height();
     QIcon icon;

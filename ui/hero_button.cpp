@@ -13,7 +13,7 @@ constexpr int kFace = 34;
 }  // namespace
 
 HeroButton::HeroButton(const QImage& portrait, QWidget* parent)
-    : QAbstractButton(parent), portrait_(QPixmap::fromImage(KnockOutLowerLeft(portrait)))
+    : QAbstractButton(parent), portrait_(QPixmap::fromImage(portrait))
 {
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);

@@ -7,7 +7,8 @@
 namespace vellmar::ui {
 
 // A picture button of the hero grid: raised when up, sunken with the
-// portrait shifted by a pixel when down. Checkable, mouse only.
+// portrait shifted by a pixel when down. Checkable, mouse only. The portrait
+// comes with its see-through pixels already applied.
 class HeroButton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include "ui/design.h"
-#include "ui/drawing.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/hints.h"
@@ -388,18 +387,6 @@ private slots:
             QCOMPARE(QColor(down.pixel(probe + QPoint(2 + 1, 2 + 1))), QColor(want));
             QCOMPARE(QColor(up.pixel(probe + QPoint(2, 2))), QColor(want));
         }
-    }
-
-    void lowerLeftColourIsSeeThrough()
-    {
-        QImage image(4, 4, QImage::Format_RGB32);
-        image.fill(qRgb(10, 20, 30));
-        image.setPixel(0, 3, qRgb(1, 2, 3));
-        image.setPixel(2, 1, qRgb(1, 2, 3));
-        const QImage out = KnockOutLowerLeft(image);
-        QCOMPARE(qAlpha(out.pixel(0, 3)), 0);
-        QCOMPARE(qAlpha(out.pixel(2, 1)), 0);
-        QCOMPARE(qAlpha(out.pixel(1, 1)), 255);
     }
 
     // --- the level field on screen

@@ -1,0 +1,100 @@
+#include "ui/pictures.h"
+
+#include <cstdint>
+
+#include <QResource>
+
+namespace vellmar::ui {
+
+namespace {
+
+// The built-in pictures are a few dozen pixels wide; this only keeps a
+// damaged header from asking for a huge image.
+constexpr std::int64_t kMaxSide = 4096;
+
+std::uint32_t U16(QByteArrayView b, qsizetype at)
+{
+    return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8;
+}
+
+std::uint32_t U32(QByteArrayView b, qsizetype at)
+{
+    return U16(b, at) | U16(b, at + 2) << 16;
+}
+
+}  // namespace
+
+// Start-up decodes 29 of these. Qt's reader costs several times as much per
+// picture, most of it in finding a handler; this reads the few layouts the
+// pictures have, straight from the resource's memory, and applies the
+// see-through colour in the same pass.
+QImage DecodeBitmap(QByteArrayView file, SeeThrough seeThrough)
+{
+    constexpr qsizetype kFileHeader = 14;
+    constexpr qsizetype kInfoHeader = 40;
+    if (file.size() < kFileHeader + kInfoHeader || file[0] != 'B' || file[1] != 'M') return {};
+    const std::int64_t pixelsAt = U32(file, 10);
+    const std::uint32_t infoSize = U32(file, 14);
+    const auto width = static_cast<std::int32_t>(U32(file, 18));
+    const auto rawHeight = static_cast<std::int32_t>(U32(file, 22));
+    const std::uint32_t planes = U16(file, 26);
+    const std::uint32_t bits = U16(file, 28);
+    const std::uint32_t compression = U32(file, 30);
+    const std::uint32_t coloursUsed = U32(file, 46);
+    if (infoSize < kInfoHeader || planes != 1 || compression != 0) return {};
+    if (bits != 4 && bits != 8 && bits != 24) return {};
+    const bool bottomUp = rawHeight > 0;
+    const std::int64_t height = bottomUp ? rawHeight : -static_cast<std::int64_t>(rawHeight);
+    if (width <= 0 || width > kMaxSide || height <= 0 || height > kMaxSide) return {};
+
+    // Palette entries are blue, green, red and a spare byte.
+    const std::int64_t paletteAt = kFileHeader + std::int64_t{infoSize};
+    const std::int64_t colours = bits == 24 ? 0 : coloursUsed != 0 ? coloursUsed : 1 << bits;
+    if (colours > std::int64_t{1} << bits) return {};
+    const std::int64_t stride = (std::int64_t{width} * bits + 31) / 32 * 4;
+    if (pixelsAt < paletteAt + 4 * colours || pixelsAt + stride * height > file.size()) return {};
+
+    const auto bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+    const auto row = [&](std::int64_t y) {
+        return bytes + pixelsAt + (bottomUp ? height - 1 - y : y) * stride;
+    };
+    const auto rgb = [](const std::uint8_t* p) { return qRgb(p[2], p[1], p[0]); };
+    // The colour of pixel x of a stored row; an index past the palette makes
+    // the whole file unreadable.
+    bool valid = true;
+    const auto pixel = [&](const std::uint8_t* r, int x) {
+        if (bits == 24) return rgb(r + 3 * x);
+        const std::uint32_t index = bits == 8 ? r[x] : (x % 2 ? r[x / 2] & 0x0f : r[x / 2] >> 4);
+        if (index >= colours) {
+            valid = false;
+            return QRgb{};
+        }
+        return rgb(bytes + paletteAt + 4 * index);
+    };
+
+    const bool keyed = seeThrough == SeeThrough::LowerLeftColour;
+    QImage image(width, static_cast<int>(height),
+                 keyed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    const QRgb key = pixel(row(height - 1), 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const std::uint8_t* in = row(y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = pixel(in, x);
+            out[x] = keyed && c == key ? 0 : c;
+        }
+    }
+    if (!valid) return {};
+    return image;
+}
+
+QImage Picture(QStringView name, SeeThrough seeThrough)
+{
+    // Stored uncompressed, so this is the program's own memory, not a copy.
+    const QByteArray bytes =
+        QResource(QStringLiteral(":/pictures/").append(name)).uncompressedData();
+    return DecodeBitmap(bytes, seeThrough);
+}
+
+}  // namespace vellmar::ui

@@ -1,0 +1,261 @@
+#include <cstdint>
+
+#include <QDirIterator>
+#include <QPainter>
+#include <QtTest>
+
+#include "ui/drawing.h"
+#include "ui/pictures.h"
+
+using namespace vellmar::ui;
+
+namespace {
+
+// A 24-bit bitmap file with the given header fields; `pixels` are the rows
+// as stored (padding included), `cut` bytes are dropped from the end.
+struct BitmapSpec {
+    std::int32_t width = 3;
+    std::int32_t height = 2;
+    std::uint16_t bits = 24;
+    std::uint32_t compression = 0;
+    std::uint32_t pixelsAt = 0;  // 0: right after the palette
+    QByteArray palette;          // blue, green, red, spare per colour
+    std::uint32_t coloursUsed = 0;
+    QByteArray signature = "BM";
+    int cut = 0;
+};
+
+void Put(QByteArray& b, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) b.append(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+QByteArray Bitmap(const BitmapSpec& s, const QByteArray& pixels)
+{
+    const auto pixelsAt = s.pixelsAt ? s.pixelsAt : static_cast<std::uint32_t>(54 + s.palette.size());
+    QByteArray b = s.signature;
+    Put(b, static_cast<std::uint32_t>(pixelsAt + pixels.size()), 4);
+    Put(b, 0, 4);
+    Put(b, pixelsAt, 4);
+    Put(b, 40, 4);
+    Put(b, static_cast<std::uint32_t>(s.width), 4);
+    Put(b, static_cast<std::uint32_t>(s.height), 4);
+    Put(b, 1, 2);
+    Put(b, s.bits, 2);
+    Put(b, s.compression, 4);
+    Put(b, 0, 4 * 3);
+    Put(b, s.coloursUsed, 4);
+    Put(b, 0, 4);
+    b.append(s.palette);
+    b.append(pixels);
+    b.chop(s.cut);
+    return b;
+}
+
+// Two stored rows of three pixels, blue-green-red bytes, padded to 12 bytes.
+// Stored first: red, green, blue; stored second: white, black, red.
+const QByteArray kRows = QByteArray::fromHex("0000ff" "00ff00" "ff0000" "000000"
+                                             "ffffff" "000000" "0000ff" "000000");
+
+// The see-through rule as plainly as it can be said, to check the decoder by.
+QImage Reference(const QImage& picture, SeeThrough seeThrough)
+{
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    if (seeThrough == SeeThrough::None) return out;
+    const QRgb key = out.pixel(0, out.height() - 1);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (out.pixel(x, y) == key) out.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return out;
+}
+
+QImage Canvas()
+{
+    QImage image(12, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+}  // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyBuiltInBitmapDecodesAsQtReadsIt()
+    {
+        int seen = 0;
+        for (QDirIterator it(QStringLiteral(":/pictures"), {QStringLiteral("*.bmp")}); it.hasNext();) {
+            const QString path = it.next();
+            const QImage qt(path);
+            QVERIFY2(!qt.isNull(), qPrintable(path));
+            for (SeeThrough s : {SeeThrough::None, SeeThrough::LowerLeftColour}) {
+                const QImage ours = Picture(it.fileName(), s);
+                QCOMPARE(ours.format(), s == SeeThrough::None ? QImage::Format_RGB32
+                                                              : QImage::Format_ARGB32_Premultiplied);
+                QVERIFY2(ours.convertToFormat(QImage::Format_ARGB32) == Reference(qt, s), qPrintable(path));
+            }
+            ++seen;
+        }
+        QVERIFY(seen > 0);
+        QVERIFY(Picture(u"no-such.bmp").isNull());
+    }
+
+    void rowsColoursAndPadding_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("redRow");  // the row that shows red, green, blue
+        QTest::newRow("bottom-up") << 2 << 1;
+        QTest::newRow("top-down") << -2 << 0;
+    }
+    void rowsColoursAndPadding()
+    {
+        QFETCH(int, height);
+        QFETCH(int, redRow);
+        BitmapSpec spec;
+        spec.height = height;
+        const QImage image = DecodeBitmap(Bitmap(spec, kRows));
+        QCOMPARE(image.size(), QSize(3, 2));
+        QCOMPARE(image.pixel(0, redRow), qRgb(255, 0, 0));
+        QCOMPARE(image.pixel(1, redRow), qRgb(0, 255, 0));
+        QCOMPARE(image.pixel(2, redRow), qRgb(0, 0, 255));
+        QCOMPARE(image.pixel(0, 1 - redRow), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(2, 1 - redRow), qRgb(255, 0, 0));
+    }
+
+    void lowerLeftColourIsSeeThroughEverywhere()
+    {
+        BitmapSpec spec;
+        spec.height = -2;  // lower-left is white; make red the key instead
+        QByteArray rows = kRows;
+        rows.replace(12, 3, QByteArray::fromHex("0000ff"));
+        const QImage image = DecodeBitmap(Bitmap(spec, rows), SeeThrough::LowerLeftColour);
+        QCOMPARE(image.pixel(0, 1), qRgba(0, 0, 0, 0));
+        QCOMPARE(image.pixel(2, 1), qRgba(0, 0, 0, 0));
+        QCOMPARE(image.pixel(0, 0), qRgba(0, 0, 0, 0));
+        QCOMPARE(image.pixel(1, 0), qRgb(0, 255, 0));
+        QCOMPARE(image.pixel(1, 1), qRgb(0, 0, 0));
+    }
+
+    void palettedRows_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QByteArray>("rows");
+        // Stored first: colours 1, 0, 2; stored second: 2, 2, 0. Rows padded
+        // to four bytes.
+        QTest::newRow("4 bits") << 4 << QByteArray::fromHex("1020 0000" "2200 0000");
+        QTest::newRow("8 bits") << 8 << QByteArray::fromHex("010002 00" "020200 00");
+    }
+    void palettedRows()
+    {
+        QFETCH(int, bits);
+        QFETCH(QByteArray, rows);
+        BitmapSpec spec;
+        spec.bits = static_cast<std::uint16_t>(bits);
+        spec.palette = QByteArray::fromHex("00000000" "0000ff00" "ff000000");  // black, red, blue
+        spec.coloursUsed = 3;
+        const QImage image = DecodeBitmap(Bitmap(spec, rows), SeeThrough::LowerLeftColour);
+        QCOMPARE(image.size(), QSize(3, 2));
+        // The lower-left pixel is red: both red pixels are see-through.
+        QCOMPARE(image.pixel(0, 1), qRgba(0, 0, 0, 0));
+        QCOMPARE(image.pixel(1, 1), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(2, 1), qRgb(0, 0, 255));
+        QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 255));
+        QCOMPARE(image.pixel(1, 0), qRgb(0, 0, 255));
+        QCOMPARE(image.pixel(2, 0), qRgb(0, 0, 0));
+
+        // A colour index past the palette spoils the file.
+        spec.coloursUsed = 2;
+        spec.palette.chop(4);
+        QVERIFY(DecodeBitmap(Bitmap(spec, rows)).isNull());
+        // As does a palette larger than the depth allows, or one the pixels overlap.
+        spec.coloursUsed = (1u << bits) + 1;
+        QVERIFY(DecodeBitmap(Bitmap(spec, rows)).isNull());
+        spec.coloursUsed = 3;
+        spec.palette = QByteArray::fromHex("00000000" "0000ff00" "ff000000");
+        spec.pixelsAt = 54 + 8;
+        QVERIFY(DecodeBitmap(Bitmap(spec, rows)).isNull());
+    }
+
+    void damagedOrForeignFilesGiveNoImage_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const auto with = [](auto change) {
+            BitmapSpec s;
+            change(s);
+            return Bitmap(s, kRows);
+        };
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("header only") << Bitmap({}, kRows).left(40);
+        QTest::newRow("not a bitmap") << with([](BitmapSpec& s) { s.signature = "PN"; });
+        QTest::newRow("1 bit per pixel") << with([](BitmapSpec& s) { s.bits = 1; });
+        QTest::newRow("32 bits per pixel") << with([](BitmapSpec& s) { s.bits = 32; });
+        QTest::newRow("run-length coded") << with([](BitmapSpec& s) { s.compression = 1; });
+        QTest::newRow("zero width") << with([](BitmapSpec& s) { s.width = 0; });
+        QTest::newRow("negative width") << with([](BitmapSpec& s) { s.width = -3; });
+        QTest::newRow("zero height") << with([](BitmapSpec& s) { s.height = 0; });
+        QTest::newRow("most negative height") << with([](BitmapSpec& s) { s.height = INT32_MIN; });
+        QTest::newRow("huge width") << with([](BitmapSpec& s) { s.width = 1 << 30; });
+        QTest::newRow("pixels inside the header") << with([](BitmapSpec& s) { s.pixelsAt = 20; });
+        QTest::newRow("pixels far past the end") << with([](BitmapSpec& s) { s.pixelsAt = 0xffffff00u; });
+        QTest::newRow("last byte missing") << with([](BitmapSpec& s) { s.cut = 1; });
+    }
+    void damagedOrForeignFilesGiveNoImage()
+    {
+        QFETCH(QByteArray, file);
+        for (SeeThrough s : {SeeThrough::None, SeeThrough::LowerLeftColour})
+            QVERIFY(DecodeBitmap(file, s).isNull());
+    }
+
+    // The frames are filled, not stroked; they must still be the pixels the
+    // painter's own outlines would give.
+    void framesAreThePaintersOutlines_data()
+    {
+        QTest::addColumn<QRect>("box");
+        QTest::newRow("button") << QRect(1, 1, 9, 8);
+        QTest::newRow("one pixel wide") << QRect(3, 2, 1, 6);
+        QTest::newRow("one pixel high") << QRect(2, 4, 7, 1);
+    }
+    void framesAreThePaintersOutlines()
+    {
+        QFETCH(QRect, box);
+        const QColor a(10, 20, 30), b(200, 100, 50);
+
+        QImage edge = Canvas(), strokedEdge = Canvas();
+        {
+            QPainter p(&edge);
+            DrawEdge(p, box, a, b);
+        }
+        {
+            QPainter p(&strokedEdge);
+            p.setPen(a);
+            p.drawLine(box.topLeft(), box.topRight());
+            p.drawLine(box.topLeft(), box.bottomLeft());
+            p.setPen(b);
+            p.drawLine(box.bottomLeft(), box.bottomRight());
+            p.drawLine(box.topRight(), box.bottomRight());
+        }
+        QCOMPARE(edge, strokedEdge);
+
+        QPalette pal;
+        pal.setColor(QPalette::Dark, a);
+        pal.setColor(QPalette::Light, b);
+        QImage frame = Canvas(), strokedFrame = Canvas();
+        {
+            QPainter p(&frame);
+            DrawEtchedFrame(p, pal, box.adjusted(0, 0, 1, 1));
+        }
+        {
+            QPainter p(&strokedFrame);
+            const QRect outline = box.adjusted(0, 0, -1, -1);
+            p.setPen(a);
+            p.drawRect(outline);
+            p.setPen(b);
+            p.drawRect(outline.translated(1, 1));
+        }
+        QCOMPARE(frame, strokedFrame);
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"
