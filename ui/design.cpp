@@ -46,6 +46,9 @@ QFont DesignFont(int pixels, bool bold, bool underline)
 {
     QFont f(Face());
     f.setPixelSize(pixels);
+    // Whole-pixel advances and the font's own hints, as the design's screen
+    // drew its text; it also costs less per glyph than the light autohinter.
+    f.setHintingPreference(QFont::PreferFullHinting);
     f.setBold(bold);
     f.setUnderline(underline);
     return f;
