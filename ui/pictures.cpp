@@ -59,33 +59,37 @@ QImage DecodeBitmap(QByteArrayView file, SeeThrough seeThrough)
         return bytes + pixelsAt + (bottomUp ? height - 1 - y : y) * stride;
     };
     const auto rgb = [](const std::uint8_t* p) { return qRgb(p[2], p[1], p[0]); };
-    // The colour of pixel x of a stored row; an index past the palette makes
-    // the whole file unreadable.
-    bool valid = true;
+
+    // Every colour index must lie inside the palette.
+    QRgb palette[256];
+    for (std::int64_t i = 0; i < colours; ++i) palette[i] = rgb(bytes + paletteAt + 4 * i);
+    const auto index = [&](const std::uint8_t* r, int x) -> std::uint32_t {
+        if (bits == 8) return r[x];
+        return x % 2 ? r[x / 2] & 0x0fu : r[x / 2] >> 4u;
+    };
+    if (bits != 24) {
+        for (std::int64_t y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (index(row(y), x) >= colours) return {};
+    }
     const auto pixel = [&](const std::uint8_t* r, int x) {
-        if (bits == 24) return rgb(r + 3 * x);
-        const std::uint32_t index = bits == 8 ? r[x] : (x % 2 ? r[x / 2] & 0x0f : r[x / 2] >> 4);
-        if (index >= colours) {
-            valid = false;
-            return QRgb{};
-        }
-        return rgb(bytes + paletteAt + 4 * index);
+        return bits == 24 ? rgb(r + 3 * x) : palette[index(r, x)];
     };
 
     const bool keyed = seeThrough == SeeThrough::LowerLeftColour;
     QImage image(width, static_cast<int>(height),
                  keyed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull()) return {};
-    const QRgb key = pixel(row(height - 1), 0);
+    const QRgb key = keyed ? pixel(row(height - 1), 0) : 0;
+    uchar* const first = image.bits();
     for (int y = 0; y < image.height(); ++y) {
         const std::uint8_t* in = row(y);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(first + y * image.bytesPerLine());
         for (int x = 0; x < width; ++x) {
             const QRgb c = pixel(in, x);
             out[x] = keyed && c == key ? 0 : c;
         }
     }
-    if (!valid) return {};
     return image;
 }
 
