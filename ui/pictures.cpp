@@ -72,24 +72,29 @@ QImage DecodeBitmap(QByteArrayView file, SeeThrough seeThrough)
             for (int x = 0; x < width; ++x)
                 if (index(row(y), x) >= colours) return {};
     }
-    const auto pixel = [&](const std::uint8_t* r, int x) {
-        return bits == 24 ? rgb(r + 3 * x) : palette[index(r, x)];
-    };
 
-    const bool keyed = seeThrough == SeeThrough::LowerLeftColour;
     QImage image(width, static_cast<int>(height),
-                 keyed ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+                 seeThrough == SeeThrough::LowerLeftColour ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32);
     if (image.isNull()) return {};
-    const QRgb key = keyed ? pixel(row(height - 1), 0) : 0;
-    uchar* const first = image.bits();
-    for (int y = 0; y < image.height(); ++y) {
-        const std::uint8_t* in = row(y);
-        auto* out = reinterpret_cast<QRgb*>(first + y * image.bytesPerLine());
-        for (int x = 0; x < width; ++x) {
-            const QRgb c = pixel(in, x);
-            out[x] = keyed && c == key ? 0 : c;
+    // One loop per depth, so the per-pixel work is just the lookup. Opaque
+    // pixels never equal 0, the key of a picture without see-through pixels.
+    const auto fill = [&](auto colourOf) {
+        const QRgb key = seeThrough == SeeThrough::LowerLeftColour ? colourOf(row(height - 1), 0) : 0;
+        uchar* const first = image.bits();
+        for (int y = 0; y < image.height(); ++y) {
+            const std::uint8_t* in = row(y);
+            auto* out = reinterpret_cast<QRgb*>(first + y * image.bytesPerLine());
+            for (int x = 0; x < width; ++x) {
+                const QRgb c = colourOf(in, x);
+                out[x] = c == key ? 0 : c;
+            }
         }
-    }
+    };
+    if (bits == 24)
+        fill([&](const std::uint8_t* r, int x) { return rgb(r + 3 * x); });
+    else
+        fill([&](const std::uint8_t* r, int x) { return palette[index(r, x)]; });
     return image;
 }
 
