@@ -6,7 +6,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
-"$top/scripts/ensure-packages.sh" "${RUN_PACKAGES[@]}" libbenchmark-dev hyperfine time xvfb xauth
+"$top/scripts/ensure-packages.sh" "${RUN_PACKAGES[@]}" libbenchmark-dev hyperfine time xvfb xauth python3
 
 build="$top/build/bench"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLMAR_BENCH=ON -DVELLMAR_BUILD_TESTS=OFF
@@ -18,11 +18,15 @@ echo "== level change through the window"
 QT_QPA_PLATFORM=offscreen "$build/bench/window_bench"
 
 startup="$build/bench/startup_bench"
+ratio="$top/bench/startup_ratio.py"
+xvfb=(xvfb-run -a -s "-screen 0 1024x768x24")
 cd "$build/app"
 echo "== start-up, offscreen"
 QT_QPA_PLATFORM=offscreen hyperfine -N --warmup 5 --runs 50 "$startup real" "$startup empty"
+QT_QPA_PLATFORM=offscreen "$ratio" "$startup"
 echo "== start-up, Xvfb"
-xvfb-run -a -s "-screen 0 1024x768x24" hyperfine -N --warmup 5 --runs 50 "$startup real" "$startup empty"
+"${xvfb[@]}" hyperfine -N --warmup 5 --runs 50 "$startup real" "$startup empty"
+QT_QPA_PLATFORM=xcb "${xvfb[@]}" "$ratio" "$startup"
 echo "== peak memory (maximum resident set size, KiB), offscreen"
 for what in real empty; do
   printf '%s: ' "$what"
