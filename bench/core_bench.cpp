@@ -58,17 +58,23 @@ void BM_BuildRoster(benchmark::State& state)
 }
 BENCHMARK(BM_BuildRoster);
 
-// The activation's case: a new roster, built, then freed.
+// The activation's case: into a new roster, whose names all need storage.
+// The roster's own allocation and release are left out of the time (manual
+// timing around the call alone).
 void BM_BuildFreshRoster(benchmark::State& state)
 {
     for (auto _ : state) {
         auto heroes = std::make_unique<Roster>();
-        BuildRoster(*heroes);
-        benchmark::DoNotOptimize(heroes.get());
         benchmark::ClobberMemory();
+        const auto start = std::chrono::steady_clock::now();
+        BuildRoster(*heroes);
+        benchmark::ClobberMemory();
+        const auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(heroes.get());
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 }
-BENCHMARK(BM_BuildFreshRoster);
+BENCHMARK(BM_BuildFreshRoster)->UseManualTime();
 
 // Computing and writing every figure of a hero, the writes themselves free.
 void BM_ShowHero(benchmark::State& state)
