@@ -25,6 +25,7 @@ struct BitmapSpec {
     int cut = 0;
 };
 
+// Little-endian, two or four bytes.
 void Put(QByteArray& b, std::uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i) b.append(static_cast<char>((value >> (8 * i)) & 0xff));
@@ -43,7 +44,7 @@ QByteArray Bitmap(const BitmapSpec& s, const QByteArray& pixels)
     Put(b, 1, 2);
     Put(b, s.bits, 2);
     Put(b, s.compression, 4);
-    Put(b, 0, 4 * 3);
+    b.append(QByteArray(4 * 3, '\0'));  // image size, resolution
     Put(b, s.coloursUsed, 4);
     Put(b, 0, 4);
     b.append(s.palette);
