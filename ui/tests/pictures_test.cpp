@@ -13,7 +13,7 @@ namespace {
 
 // A 24-bit bitmap file with the given header fields; `pixels` are the rows
 // as stored (padding included), `cut` bytes are dropped from the end.
-struct BitmapSpec {
+struct BitmapFields {
     std::int32_t width = 3;
     std::int32_t height = 2;
     std::uint16_t bits = 24;
@@ -31,7 +31,7 @@ void Put(QByteArray& b, std::uint32_t value, int bytes)
     for (int i = 0; i < bytes; ++i) b.append(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
-QByteArray Bitmap(const BitmapSpec& s, const QByteArray& pixels)
+QByteArray Bitmap(const BitmapFields& s, const QByteArray& pixels)
 {
     const auto pixelsAt = s.pixelsAt ? s.pixelsAt : static_cast<std::uint32_t>(54 + s.palette.size());
     QByteArray b = s.signature;
@@ -113,9 +113,9 @@ private slots:
     {
         QFETCH(int, height);
         QFETCH(int, redRow);
-        BitmapSpec spec;
-        spec.height = height;
-        const QImage image = DecodeBitmap(Bitmap(spec, kRows));
+        BitmapFields fields;
+        fields.height = height;
+        const QImage image = DecodeBitmap(Bitmap(fields, kRows));
         QCOMPARE(image.size(), QSize(3, 2));
         QCOMPARE(image.pixel(0, redRow), qRgb(255, 0, 0));
         QCOMPARE(image.pixel(1, redRow), qRgb(0, 255, 0));
@@ -126,11 +126,11 @@ private slots:
 
     void lowerLeftColourIsSeeThroughEverywhere()
     {
-        BitmapSpec spec;
-        spec.height = -2;  // lower-left is white; make red the key instead
+        BitmapFields fields;
+        fields.height = -2;  // lower-left is white; make red the key instead
         QByteArray rows = kRows;
         rows.replace(12, 3, QByteArray::fromHex("0000ff"));
-        const QImage image = DecodeBitmap(Bitmap(spec, rows), SeeThrough::LowerLeftColour);
+        const QImage image = DecodeBitmap(Bitmap(fields, rows), SeeThrough::LowerLeftColour);
         QCOMPARE(image.pixel(0, 1), qRgba(0, 0, 0, 0));
         QCOMPARE(image.pixel(2, 1), qRgba(0, 0, 0, 0));
         QCOMPARE(image.pixel(0, 0), qRgba(0, 0, 0, 0));
@@ -151,11 +151,11 @@ private slots:
     {
         QFETCH(int, bits);
         QFETCH(QByteArray, rows);
-        BitmapSpec spec;
-        spec.bits = static_cast<std::uint16_t>(bits);
-        spec.palette = QByteArray::fromHex("00000000" "0000ff00" "ff000000");  // black, red, blue
-        spec.coloursUsed = 3;
-        const QImage image = DecodeBitmap(Bitmap(spec, rows), SeeThrough::LowerLeftColour);
+        BitmapFields fields;
+        fields.bits = static_cast<std::uint16_t>(bits);
+        fields.palette = QByteArray::fromHex("00000000" "0000ff00" "ff000000");  // black, red, blue
+        fields.coloursUsed = 3;
+        const QImage image = DecodeBitmap(Bitmap(fields, rows), SeeThrough::LowerLeftColour);
         QCOMPARE(image.size(), QSize(3, 2));
         // The lower-left pixel is red: both red pixels are see-through.
         QCOMPARE(image.pixel(0, 1), qRgba(0, 0, 0, 0));
@@ -166,40 +166,40 @@ private slots:
         QCOMPARE(image.pixel(2, 0), qRgb(0, 0, 0));
 
         // A colour index past the palette spoils the file.
-        spec.coloursUsed = 2;
-        spec.palette.chop(4);
-        QVERIFY(DecodeBitmap(Bitmap(spec, rows)).isNull());
+        fields.coloursUsed = 2;
+        fields.palette.chop(4);
+        QVERIFY(DecodeBitmap(Bitmap(fields, rows)).isNull());
         // As does a palette larger than the depth allows, or one the pixels overlap.
-        spec.coloursUsed = (1u << bits) + 1;
-        QVERIFY(DecodeBitmap(Bitmap(spec, rows)).isNull());
-        spec.coloursUsed = 3;
-        spec.palette = QByteArray::fromHex("00000000" "0000ff00" "ff000000");
-        spec.pixelsAt = 54 + 8;
-        QVERIFY(DecodeBitmap(Bitmap(spec, rows)).isNull());
+        fields.coloursUsed = (1u << bits) + 1;
+        QVERIFY(DecodeBitmap(Bitmap(fields, rows)).isNull());
+        fields.coloursUsed = 3;
+        fields.palette = QByteArray::fromHex("00000000" "0000ff00" "ff000000");
+        fields.pixelsAt = 54 + 8;
+        QVERIFY(DecodeBitmap(Bitmap(fields, rows)).isNull());
     }
 
     void damagedOrForeignFilesGiveNoImage_data()
     {
         QTest::addColumn<QByteArray>("file");
         const auto with = [](auto change) {
-            BitmapSpec s;
+            BitmapFields s;
             change(s);
             return Bitmap(s, kRows);
         };
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("header only") << Bitmap({}, kRows).left(40);
-        QTest::newRow("not a bitmap") << with([](BitmapSpec& s) { s.signature = "PN"; });
-        QTest::newRow("1 bit per pixel") << with([](BitmapSpec& s) { s.bits = 1; });
-        QTest::newRow("32 bits per pixel") << with([](BitmapSpec& s) { s.bits = 32; });
-        QTest::newRow("run-length coded") << with([](BitmapSpec& s) { s.compression = 1; });
-        QTest::newRow("zero width") << with([](BitmapSpec& s) { s.width = 0; });
-        QTest::newRow("negative width") << with([](BitmapSpec& s) { s.width = -3; });
-        QTest::newRow("zero height") << with([](BitmapSpec& s) { s.height = 0; });
-        QTest::newRow("most negative height") << with([](BitmapSpec& s) { s.height = INT32_MIN; });
-        QTest::newRow("huge width") << with([](BitmapSpec& s) { s.width = 1 << 30; });
-        QTest::newRow("pixels inside the header") << with([](BitmapSpec& s) { s.pixelsAt = 20; });
-        QTest::newRow("pixels far past the end") << with([](BitmapSpec& s) { s.pixelsAt = 0xffffff00u; });
-        QTest::newRow("last byte missing") << with([](BitmapSpec& s) { s.cut = 1; });
+        QTest::newRow("not a bitmap") << with([](BitmapFields& s) { s.signature = "PN"; });
+        QTest::newRow("1 bit per pixel") << with([](BitmapFields& s) { s.bits = 1; });
+        QTest::newRow("32 bits per pixel") << with([](BitmapFields& s) { s.bits = 32; });
+        QTest::newRow("run-length coded") << with([](BitmapFields& s) { s.compression = 1; });
+        QTest::newRow("zero width") << with([](BitmapFields& s) { s.width = 0; });
+        QTest::newRow("negative width") << with([](BitmapFields& s) { s.width = -3; });
+        QTest::newRow("zero height") << with([](BitmapFields& s) { s.height = 0; });
+        QTest::newRow("most negative height") << with([](BitmapFields& s) { s.height = INT32_MIN; });
+        QTest::newRow("huge width") << with([](BitmapFields& s) { s.width = 1 << 30; });
+        QTest::newRow("pixels inside the header") << with([](BitmapFields& s) { s.pixelsAt = 20; });
+        QTest::newRow("pixels far past the end") << with([](BitmapFields& s) { s.pixelsAt = 0xffffff00u; });
+        QTest::newRow("last byte missing") << with([](BitmapFields& s) { s.cut = 1; });
     }
     void damagedOrForeignFilesGiveNoImage()
     {
