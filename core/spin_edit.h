@@ -30,7 +30,6 @@ public:
     int32_t MinValue() const { return minValue_; }
     int32_t MaxValue() const { return maxValue_; }
     void SetMinValue(int32_t v) { minValue_ = v; }
-    void SetMaxValue(int32_t v) { maxValue_ = v; }
     void SetDecimalSeparator(char32_t c) { decimalSeparator_ = c; }
     char32_t DecimalSeparator() const { return decimalSeparator_; }
 

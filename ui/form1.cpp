@@ -61,7 +61,6 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(kMainCaption);
     setWindowIconText(kApplicationTitle);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/program-48.png")));
-    setFont(DesignFont(11));
 
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -69,7 +69,6 @@ TForm2::TForm2(QWidget* owner, Contents contents)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About..."));
     setFixedSize(kWidth, kHeight);
-    setFont(DesignFont(11));
     setAutoFillBackground(true);
     if (contents == Contents::Now) BuildContents();
 
