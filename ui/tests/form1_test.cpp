@@ -458,23 +458,23 @@ private slots:
 
     void pasteIsUnfilteredButLimited()
     {
-        LevelEdit()->selectAll();
-        QApplication::clipboard()->setText(QStringLiteral(" 5"));
-        QTest::keyClick(LevelEdit(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Level(), QStringLiteral(" 5"));
-        QCOMPARE(form->core().Heroes[1].Level, 5);
-
-        LevelEdit()->selectAll();
-        QApplication::clipboard()->setText(QStringLiteral("$A7"));
-        QTest::keyClick(LevelEdit(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Level(), QStringLiteral("$A"));
-        QCOMPARE(form->core().Heroes[1].Level, 10);
-
-        LevelEdit()->selectAll();
-        QApplication::clipboard()->setText(QStringLiteral("é5"));
-        QTest::keyClick(LevelEdit(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Level(), QStringLiteral("é5"));
-        QCOMPARE(form->core().Heroes[1].Level, 1);
+        struct Paste {
+            QString clipboard, shown;
+            int level;
+        };
+        // In order: the last paste is what the cut below leaves behind.
+        const Paste pastes[] = {
+            {QStringLiteral(" 5"), QStringLiteral(" 5"), 5},
+            {QStringLiteral("$A7"), QStringLiteral("$A"), 10},
+            {QStringLiteral("é5"), QStringLiteral("é5"), 1},
+        };
+        for (const Paste& p : pastes) {
+            LevelEdit()->selectAll();
+            QApplication::clipboard()->setText(p.clipboard);
+            QTest::keyClick(LevelEdit(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(Level(), p.shown);
+            QCOMPARE(form->core().Heroes[1].Level, p.level);
+        }
 
         // Cut empties the field: it reads as level 1.
         LevelEdit()->selectAll();
