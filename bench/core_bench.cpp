@@ -103,34 +103,34 @@ void BM_FiguresOf(benchmark::State& state)
 BENCHMARK(BM_FiguresOf);
 
 // A level change as the arrows or a typed digit make it: the field's new text,
-// its change event, the hero's new figures and ShowHero, into the null view.
-void BM_LevelChangeNullView(benchmark::State& state)
+// its change event, the hero's new figures and ShowHero. Alternates between
+// two levels so that every write is a change.
+void AlternateLevels(benchmark::State& state, Calculator& calc, SpinEditModel& field)
 {
-    NullRig rig;
-    rig.calc.SpeedButtonClick(6);
+    calc.SpeedButtonClick(6);
     bool high = false;
     for (auto _ : state) {
         high = !high;
-        rig.view.field.SetValue(high ? 8 : 3);
-        benchmark::DoNotOptimize(rig.calc.Heroes[6].Level);
+        field.SetValue(high ? 8 : 3);
+        benchmark::DoNotOptimize(calc.Heroes[6].Level);
         benchmark::ClobberMemory();
     }
 }
+
+// Into the null view.
+void BM_LevelChangeNullView(benchmark::State& state)
+{
+    NullRig rig;
+    AlternateLevels(state, rig.calc, rig.view.field);
+}
 BENCHMARK(BM_LevelChangeNullView);
 
-// The same through the headless display, which keeps every text and spin
-// field as the window would.
+// Through the headless display, which keeps every text and spin field as the
+// window would.
 void BM_LevelChange(benchmark::State& state)
 {
     HeadlessCalculator hc;
-    hc.calc.SpeedButtonClick(6);
-    bool high = false;
-    for (auto _ : state) {
-        high = !high;
-        hc.view.SpinEdit1.SetValue(high ? 8 : 3);
-        benchmark::DoNotOptimize(hc.calc.Heroes[6].Level);
-        benchmark::ClobberMemory();
-    }
+    AlternateLevels(state, hc.calc, hc.view.SpinEdit1);
 }
 BENCHMARK(BM_LevelChange);
 
