@@ -269,7 +269,8 @@ void TForm1::BuildMenu()
 void TForm1::Write(TextSlot slot, std::string_view text)
 {
     // Most slots keep their text from one level to the next; an unchanged
-    // text costs no relayout.
+    // text costs no relayout (the widgets skip such writes themselves, the
+    // labels here, since they are also resized).
     const QString t = Q(text);
     const auto caption = [&](int label) {
         QLabel* l = Label(label);
@@ -277,14 +278,10 @@ void TForm1::Write(TextSlot slot, std::string_view text)
         l->setText(t);
         FitToText(label);
     };
-    const auto hint = [&](int image) {
-        if (Image(image)->hint() != t) Image(image)->setHint(t);
-    };
+    const auto hint = [&](int image) { Image(image)->setHint(t); };
     const auto field = [&](DisplayField* edit) { edit->setText(t); };
     switch (slot) {
-    case TextSlot::GroupBox1Caption:
-        if (GroupBox1->title() != t) GroupBox1->setTitle(t);
-        break;
+    case TextSlot::GroupBox1Caption: GroupBox1->setTitle(t); break;
     case TextSlot::Label5Caption: caption(5); break;
     case TextSlot::Label6Caption: caption(6); break;
     case TextSlot::Label7Caption: caption(7); break;

@@ -8,6 +8,7 @@ namespace vellmar::ui {
 
 void GroupBox::setTitle(const QString& title)
 {
+    if (title == title_) return;
     title_ = title;
     update();
 }

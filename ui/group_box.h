@@ -13,6 +13,7 @@ public:
     using QWidget::QWidget;
 
     QString title() const { return title_; }
+    // An unchanged title repaints nothing.
     void setTitle(const QString& title);
 
 protected:

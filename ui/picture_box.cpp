@@ -16,6 +16,7 @@ PictureBox::PictureBox(const QPixmap& picture, QWidget* parent)
 
 void PictureBox::setHint(const QString& text)
 {
+    if (text == hint_) return;
     hint_ = text;
     QString lines = text;
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -14,6 +14,7 @@ public:
     PictureBox(const QPixmap& picture, QWidget* parent);
 
     // Hint lines come separated by carriage returns; the tooltip needs '\n'.
+    // An unchanged hint leaves the tooltip alone.
     void setHint(const QString& text);
     QString hint() const { return hint_; }
 
