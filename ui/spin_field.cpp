@@ -210,8 +210,8 @@ void SpinField::paintEvent(QPaintEvent*)
     // A flat single-line border around the text and the arrows.
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Base));
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor border = palette().color(QPalette::WindowText);
+    DrawEdge(p, rect(), border, border);
     if (!edit_) DrawFieldText(p, *this, TextRect().adjusted(1, 0, 0, 0), text());
 }
 
