@@ -84,9 +84,6 @@ HeroFigures FiguresOf(const hero& h, int32_t Index)
     f.Race = RaceLabel(Index);
     f.AttackHint = AttackHint(h.Ranged);
     f.DamageReduction = NearestEven(h.Agility);
-    f.ArmorHint = ArmorHint(f.DamageReduction);
-    f.Caption.reserve(h.Name.size() + 2);
-    f.Caption.append(" ").append(h.Name).append(" ");
     f.DamageMin = Whole(h.PrimaryValue) + 2;
     f.DamageMax = f.DamageMin + h.DamageSpread;
     f.Strength = Whole(h.Strength);
@@ -130,8 +127,12 @@ void Calculator::ShowHero(int32_t Index)
 
     view_.Write(TextSlot::Label5Caption, f.Race);
     view_.Write(TextSlot::Image1Hint, f.AttackHint);
-    view_.Write(TextSlot::Image2Hint, f.ArmorHint);
-    view_.Write(TextSlot::GroupBox1Caption, f.Caption);
+    view_.Write(TextSlot::Image2Hint, ArmorHint(f.DamageReduction));
+    // The group box heading: the name between blanks.
+    std::string caption;
+    caption.reserve(h.Name.size() + 2);
+    caption.append(" ").append(h.Name).append(" ");
+    view_.Write(TextSlot::GroupBox1Caption, caption);
     view_.Write(TextSlot::Label6Caption, Text(f.DamageMin).append(" - ").append(Text(f.DamageMax)));
     // Minimum first: the boxes bound a value by their range.
     view_.Write(NumberSlot::SpinEdit2Minimum, static_cast<int32_t>(f.Strength));

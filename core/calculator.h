@@ -27,8 +27,6 @@ std::string ArmorHint(int64_t Percent);
 struct HeroFigures {
     std::string_view Race;
     std::string_view AttackHint;
-    std::string ArmorHint;
-    std::string Caption;  // the group box heading: the name between blanks
     int64_t DamageMin = 0;
     int64_t DamageMax = 0;
     int64_t Armor = 0;
