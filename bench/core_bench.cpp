@@ -95,7 +95,7 @@ void BM_FiguresOf(benchmark::State& state)
     NullRig rig;
     int32_t index = 1;
     for (auto _ : state) {
-        HeroFigures f = FiguresOf(rig.calc.Heroes[static_cast<std::size_t>(index)], index);
+        HeroFigures f = FiguresOf(rig.calc.Heroes[index], index);
         benchmark::DoNotOptimize(f);
         index = index % kHeroCount + 1;
     }

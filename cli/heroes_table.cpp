@@ -67,7 +67,7 @@ int32_t ParseHero(std::string_view value)
     }
     const std::string wanted = Lower(value);
     for (int32_t i = 1; i <= kHeroCount; ++i)
-        if (Lower(RosterTable()[static_cast<std::size_t>(i)].Name) == wanted) return i;
+        if (Lower(RosterTable()[i].Name) == wanted) return i;
     throw UsageError{"no hero is named '" + std::string(value) + "'"};
 }
 
@@ -249,7 +249,7 @@ std::vector<TableRow> BuildTable(int32_t hero, int32_t level)
         for (int32_t l = kMinLevel; l <= kMaxLevel; ++l) {
             if (level != 0 && l != level) continue;
             h.view.SpinEdit1.SetValue(l);
-            const auto& rec = h.calc.Heroes[static_cast<std::size_t>(n)];
+            const auto& rec = h.calc.Heroes[n];
             const HeroFigures f = FiguresOf(rec, n);
             rows.push_back({n, rec.Name, rec.Level, std::string(f.Race), f.DamageMin, f.DamageMax,
                             f.Armor, f.Strength, f.Agility, f.Intelligence, f.Health, f.Mana,

@@ -91,7 +91,7 @@ HeroFigures FiguresOf(const hero& h, int32_t Index)
     f.Intelligence = Whole(h.Intelligence);
     f.Health = 100 + 25 * f.Strength;
     f.Mana = 15 * f.Intelligence;
-    f.Armor = h.Armor[static_cast<std::size_t>(h.Level)];
+    f.Armor = h.Armor[h.Level];
     return f;
 }
 
@@ -120,7 +120,7 @@ void Calculator::EnsureActivated()
 void Calculator::ShowHero(int32_t Index)
 {
     if (Index < 1 || Index > kHeroCount) return;
-    const hero& h = Heroes[static_cast<std::size_t>(Index)];
+    const hero& h = Heroes[Index];
     // A record not built yet has level 0 and no armor entry for it.
     if (h.Level < kMinLevel || h.Level > kMaxLevel) return;
     const HeroFigures f = FiguresOf(h, Index);
@@ -155,7 +155,7 @@ void Calculator::ShowHero(int32_t Index)
 void Calculator::SpinEdit1Change()
 {
     EnsureActivated();
-    hero& h = Heroes[static_cast<std::size_t>(CurrentHero)];
+    hero& h = Heroes[CurrentHero];
     // A typed 0 or 11..99 stands in the field until edited; the hero takes the
     // nearer bound meanwhile, so its level always has an armor entry.
     const int32_t v = std::clamp(view_.SpinEdit1Value(), kMinLevel, kMaxLevel);
@@ -164,7 +164,7 @@ void Calculator::SpinEdit1Change()
     LevelDelta = std::abs(v - h.Level);
     h.Level = v;
 
-    const HeroRow& start = RosterTable()[static_cast<std::size_t>(CurrentHero)];
+    const HeroRow& start = RosterTable()[CurrentHero];
     h.Strength = AtLevel(start.Strength, h.StrengthGain, v);
     h.Agility = AtLevel(start.Agility, h.AgilityGain, v);
     h.Intelligence = AtLevel(start.Intelligence, h.IntelligenceGain, v);

@@ -10,22 +10,24 @@
 namespace vellmar {
 
 // A fixed array reached with the game's own one-based numbers (hero 1 to 24,
-// level 1 to 10), so no call site has to remember the "- 1".
-template <typename T, std::size_t N>
+// level 1 to 10), indexed by the int32_t the program counts them in, so no
+// call site has to remember the "- 1" or convert the number.
+template <typename T, int32_t N>
 struct OneBased {
-    std::array<T, N> items{};
+    static_assert(N > 0);
+    std::array<T, static_cast<std::size_t>(N)> items{};
 
-    static constexpr std::size_t size() { return N; }
+    static constexpr int32_t size() { return N; }
 
-    constexpr T& operator[](std::size_t i)
+    constexpr T& operator[](int32_t i)
     {
         assert(i >= 1 && i <= N);
-        return items[i - 1];
+        return items[static_cast<std::size_t>(i - 1)];
     }
-    constexpr const T& operator[](std::size_t i) const
+    constexpr const T& operator[](int32_t i) const
     {
         assert(i >= 1 && i <= N);
-        return items[i - 1];
+        return items[static_cast<std::size_t>(i - 1)];
     }
 
     friend constexpr bool operator==(const OneBased&, const OneBased&) = default;

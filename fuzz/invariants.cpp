@@ -61,8 +61,8 @@ double Primary(const HeroRow& row, const hero& h)
 
 void CheckHero(const HeadlessCalculator& hc, int32_t i)
 {
-    const hero& h = hc.calc.Heroes[static_cast<std::size_t>(i)];
-    const HeroRow& row = RosterTable()[static_cast<std::size_t>(i)];
+    const hero& h = hc.calc.Heroes[i];
+    const HeroRow& row = RosterTable()[i];
 
     REQUIRE(h.Level >= kMinLevel && h.Level <= kMaxLevel, "level outside 1..10", i);
     if (i != hc.calc.CurrentHero) REQUIRE(h.Level == 1, "a hero not shown is above level 1", i);
@@ -98,7 +98,7 @@ void CheckDisplay(const HeadlessCalculator& hc)
     fresh.SpinEdit1.Edit(hc.view.SpinEdit1.Text());
     // Only the current hero's record is read by ShowHero; the others stay
     // default so that reading one of them would show up as a mismatch.
-    const auto current = static_cast<std::size_t>(hc.calc.CurrentHero);
+    const int32_t current = hc.calc.CurrentHero;
     again.Heroes[current] = hc.calc.Heroes[current];
     again.CurrentHero = hc.calc.CurrentHero;
     again.ShowHero(again.CurrentHero);
@@ -108,13 +108,13 @@ void CheckDisplay(const HeadlessCalculator& hc)
     // A few slots straight from the table, so that ShowHero is not only
     // compared with itself.
     const int32_t i = hc.calc.CurrentHero;
-    const hero& h = hc.calc.Heroes[static_cast<std::size_t>(i)];
-    const HeroRow& row = RosterTable()[static_cast<std::size_t>(i)];
+    const hero& h = hc.calc.Heroes[i];
+    const HeroRow& row = RosterTable()[i];
     const std::string name = row.Name;
     REQUIRE(hc.view.Text(TextSlot::GroupBox1Caption) == " " + name + " ",
             "the heading is not the current hero", i);
     REQUIRE(hc.view.Text(TextSlot::Label7Caption) ==
-                std::to_string(row.Armor[static_cast<std::size_t>(h.Level)]),
+                std::to_string(row.Armor[h.Level]),
             "the armor shown is not the level's armor", i);
     const auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
     REQUIRE(hc.view.SpinEdit2.Text() == ToU32(whole(h.Strength)) &&
@@ -135,7 +135,7 @@ void CheckAll(const HeadlessCalculator& hc)
     REQUIRE(current >= 1 && current <= kHeroCount, "no hero selected", current);
     for (int32_t i = 1; i <= kHeroCount; ++i) CheckHero(hc, i);
 
-    const int32_t level = hc.calc.Heroes[static_cast<std::size_t>(current)].Level;
+    const int32_t level = hc.calc.Heroes[current].Level;
     const int32_t reads = hc.view.SpinEdit1.Value();
     if (reads >= kMinLevel && reads <= kMaxLevel)
         REQUIRE(level == reads, "the hero's level is not the level the field reads", current);

@@ -116,7 +116,7 @@ void TForm1::BuildHeroGrid()
         b->setGeometry(kGridOrigin + kButtonPitch * column, kGridOrigin + kButtonPitch * row,
                        kButtonSize, kButtonSize);
         if (n <= kLastHandCursorButton) b->setCursor(Qt::PointingHandCursor);
-        b->setAccessibleName(QString::fromUtf8(RosterTable()[static_cast<std::size_t>(n)].Name));
+        b->setAccessibleName(QString::fromUtf8(RosterTable()[n].Name));
         HeroGroup->addButton(b, n);
         SpeedButtons[static_cast<std::size_t>(n - 1)] = b;
     }

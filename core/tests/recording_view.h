@@ -45,7 +45,7 @@ struct Rig {
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
 
-    hero& Current() { return calc.Heroes[static_cast<std::size_t>(calc.CurrentHero)]; }
+    hero& Current() { return calc.Heroes[calc.CurrentHero]; }
     // Puts the current hero at a level the way a user does: typing over the field.
     void TypeLevel(const std::u32string& text) { view.SpinEdit1.Edit(text); }
 

@@ -175,15 +175,15 @@ TEST(LevelChange, FiguresDoNotDriftWithThePathOfLevels)
     {
         Rig rig;
         rig.calc.SpeedButtonClick(9);
-        std::vector<DisplayState> up(11);
+        OneBased<DisplayState, kMaxLevel> up;
         for (int l = 2; l <= 10; ++l) {
             rig.view.SpinEdit1.StepUp();
-            up[static_cast<std::size_t>(l)] = rig.view;
+            up[l] = rig.view;
         }
         for (int l = 9; l >= 1; --l) {
             rig.view.SpinEdit1.StepDown();
             if (l > 1) {
-                EXPECT_TRUE(rig.view == up[static_cast<std::size_t>(l)]) << "level " << l;
+                EXPECT_TRUE(rig.view == up[l]) << "level " << l;
             }
         }
         EXPECT_EQ(rig.Current().Strength, 23.0);
@@ -208,7 +208,7 @@ TEST(LevelChange, EveryLevelIsTheLevelOneValuePlusGainsRoundedOnce)
     Rig rig;
     for (int32_t n = 1; n <= kHeroCount; ++n) {
         rig.calc.SpeedButtonClick(n);
-        const HeroRow& row = RosterTable()[static_cast<std::size_t>(n)];
+        const HeroRow& row = RosterTable()[n];
         for (int32_t l : {5, 10, 3, 9, 2, 7, 1, 6, 4, 8}) {
             rig.TypeLevel(ToU32(std::to_string(l)));
             const hero& h = rig.Current();

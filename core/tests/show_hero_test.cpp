@@ -108,7 +108,7 @@ TEST(ShowHero, ShowsTheFiguresOfEachKindOfHero)
         EXPECT_EQ(v.Flag(FlagSlot::Image4Visible), c.visibleIcon == 4);
         EXPECT_EQ(v.Flag(FlagSlot::Image5Visible), c.visibleIcon == 5);
         EXPECT_EQ(v.Text(TextSlot::GroupBox1Caption),
-                  " " + rig.calc.Heroes[static_cast<std::size_t>(c.hero)].Name + " ");
+                  " " + rig.calc.Heroes[c.hero].Name + " ");
     }
 }
 

@@ -224,7 +224,7 @@ private slots:
             HeroButton* b = form->SpeedButton(n);
             QCOMPARE(b->cursor().shape(), n <= 21 ? Qt::PointingHandCursor : Qt::ArrowCursor);
             QCOMPARE(b->accessibleName(),
-                     QString::fromUtf8(RosterTable()[static_cast<std::size_t>(n)].Name));
+                     QString::fromUtf8(RosterTable()[n].Name));
         }
         for (PictureBox* image : form->Images) {
             QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
@@ -306,7 +306,7 @@ private slots:
         for (int n = 1; n <= kHeroCount; ++n) {
             ClickClient(ButtonCentre(n));
             QCOMPARE(form->core().CurrentHero, n);
-            QCOMPARE(Caption(), " " + QString::fromUtf8(RosterTable()[static_cast<std::size_t>(n)].Name) + " ");
+            QCOMPARE(Caption(), " " + QString::fromUtf8(RosterTable()[n].Name) + " ");
             int down = 0;
             for (HeroButton* b : form->SpeedButtons) down += b->isChecked() ? 1 : 0;
             QCOMPARE(down, 1);
