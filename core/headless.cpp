@@ -4,20 +4,24 @@ namespace vellmar {
 
 DisplayState::DisplayState()
 {
-    texts_[static_cast<std::size_t>(TextSlot::GroupBox1Caption)] = "Hero name";
-    texts_[static_cast<std::size_t>(TextSlot::Label5Caption)] = "race:";
-    texts_[static_cast<std::size_t>(TextSlot::Label6Caption)] = "damage";
-    texts_[static_cast<std::size_t>(TextSlot::Label7Caption)] = "armor";
+    for (const TextSlot slot : AllSlots<TextSlot>()) texts_[slot] = kTextSlotDesign[slot].Text;
+    for (const FlagSlot slot : AllSlots<FlagSlot>()) flags_[slot] = kFlagSlotDesign[slot].On;
+}
+
+SpinEditModel DisplayState::Designed(int32_t n)
+{
+    const SpinEditDesign& d = kSpinEditDesign[n];
+    return {d.MinValue, d.MaxValue, d.Value};
 }
 
 void DisplayState::Write(TextSlot slot, std::string_view text)
 {
-    texts_[static_cast<std::size_t>(slot)] = text;
+    texts_[slot] = text;
 }
 
 void DisplayState::Write(FlagSlot slot, bool on)
 {
-    flags_[static_cast<std::size_t>(slot)] = on;
+    flags_[slot] = on;
 }
 
 void DisplayState::Write(NumberSlot slot, int32_t value)

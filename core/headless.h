@@ -1,7 +1,6 @@
 #ifndef VELLMAR_CORE_HEADLESS_H
 #define VELLMAR_CORE_HEADLESS_H
 
-#include <array>
 #include <string>
 
 #include "core/calculator.h"
@@ -22,21 +21,23 @@ public:
     void Write(NumberSlot slot, int32_t value) override;
     int32_t SpinEdit1Value() override { return SpinEdit1.Value(); }
 
-    const std::string& Text(TextSlot slot) const { return texts_[static_cast<std::size_t>(slot)]; }
-    bool Flag(FlagSlot slot) const { return flags_[static_cast<std::size_t>(slot)]; }
+    const std::string& Text(TextSlot slot) const { return texts_[slot]; }
+    bool Flag(FlagSlot slot) const { return flags_[slot]; }
     SpinEditModel& SpinEdit(int n);
 
-    // Same controls as the window's design at creation.
-    SpinEditModel SpinEdit1{1, 10, 1};
-    SpinEditModel SpinEdit2{14, 99, 14};
-    SpinEditModel SpinEdit3{10, 99, 10};
-    SpinEditModel SpinEdit4{10, 99, 10};
+    // As the window's design creates them.
+    SpinEditModel SpinEdit1 = Designed(1);
+    SpinEditModel SpinEdit2 = Designed(2);
+    SpinEditModel SpinEdit3 = Designed(3);
+    SpinEditModel SpinEdit4 = Designed(4);
 
     friend bool operator==(const DisplayState& a, const DisplayState& b);
 
 private:
-    std::array<std::string, 11> texts_;
-    std::array<bool, 3> flags_{true, true, true};
+    static SpinEditModel Designed(int32_t n);
+
+    PerSlot<TextSlot, std::string> texts_;
+    PerSlot<FlagSlot, bool> flags_;
 };
 
 // Writes a number slot into the spin field it names.

@@ -69,12 +69,16 @@ TForm1::TForm1(QWidget* parent)
     setCentralWidget(client);
 
     BuildHeroGrid();
-    GroupBox1 = MakeGroupBox(QStringLiteral("GroupBox1"), 168, QStringLiteral("Hero name"));
+    GroupBox1 = MakeGroupBox(QStringLiteral("GroupBox1"), 168, QString());
     GroupBox2 = MakeGroupBox(QStringLiteral("GroupBox2"), 336, QStringLiteral(" Statistics "));
     BuildLabels();
     BuildGroupBox1();
     BuildGroupBox2();
     BuildMenu();
+    // The slots start as designed, from the table the window-less view
+    // starts from too.
+    for (const TextSlot slot : AllSlots<TextSlot>()) Write(slot, kTextSlotDesign[slot].Text);
+    for (const FlagSlot slot : AllSlots<FlagSlot>()) Write(slot, kFlagSlotDesign[slot].On);
 
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -149,9 +153,9 @@ void TForm1::BuildLabels()
         {1, 8, 56, 13, "Level:", S::Caption},
         {1, 8, 88, 13, "Damage:", S::Caption},
         {1, 8, 120, 13, "Armor:", S::Caption},
-        {1, 72, 24, 13, "race:", S::SmallValue},
-        {1, 72, 88, 16, "damage", S::LargeValue},
-        {1, 88, 120, 16, "armor", S::LargeValue},
+        {1, 72, 24, 13, "", S::SmallValue},  // Label5 to Label7 are slots
+        {1, 72, 88, 16, "", S::LargeValue},
+        {1, 88, 120, 16, "", S::LargeValue},
         {1, 8, 152, 13, "Primary Attribute:", S::Caption},
         {2, 8, 24, 13, "Strength:", S::Caption},
         {2, 8, 56, 13, "Agility:", S::Caption},
@@ -201,7 +205,8 @@ void TForm1::BuildGroupBox1()
     connect(Image(1), &PictureBox::clicked, this, &TForm1::Image1Click);
     connect(Image(2), &PictureBox::clicked, this, &TForm1::Image2Click);
 
-    auto* level = new SpinField(1, 10, 1, GroupBox1);
+    const SpinEditDesign& designed = kSpinEditDesign[1];
+    auto* level = new SpinField(designed.MinValue, designed.MaxValue, designed.Value, GroupBox1);
     level->setObjectName(QStringLiteral("SpinEdit1"));
     level->setGeometry(72, 48, 41, 22);
     level->setFont(FontOf(TextStyle::Field));
@@ -230,13 +235,12 @@ void TForm1::BuildGroupBox2()
 
     struct BoxDesign {
         int y;
-        int32_t value;
         const char* accessibleName;
     };
-    static constexpr BoxDesign kBoxes[] = {
-        {16, 14, "Strength"}, {48, 10, "Agility"}, {80, 10, "Intelligence"}};
+    static constexpr BoxDesign kBoxes[] = {{16, "Strength"}, {48, "Agility"}, {80, "Intelligence"}};
     for (std::size_t i = 0; i < 3; ++i) {
-        auto* box = new SpinField(kBoxes[i].value, 99, kBoxes[i].value, GroupBox2,
+        const SpinEditDesign& d = kSpinEditDesign[static_cast<int32_t>(i) + 2];
+        auto* box = new SpinField(d.MinValue, d.MaxValue, d.Value, GroupBox2,
                                   SpinField::Kind::DisplayOnly);
         box->setObjectName(QStringLiteral("SpinEdit%1").arg(i + 2));
         box->setGeometry(88, kBoxes[i].y, 49, 22);
@@ -292,6 +296,7 @@ void TForm1::Write(TextSlot slot, std::string_view text)
     case TextSlot::Image5Hint: hint(5); break;
     case TextSlot::Edit1Text: field(Edit1); break;
     case TextSlot::Edit2Text: field(Edit2); break;
+    case TextSlot::Count: break;
     }
 }
 
@@ -301,6 +306,7 @@ void TForm1::Write(FlagSlot slot, bool on)
     case FlagSlot::Image3Visible: Image(3)->setVisible(on); break;
     case FlagSlot::Image4Visible: Image(4)->setVisible(on); break;
     case FlagSlot::Image5Visible: Image(5)->setVisible(on); break;
+    case FlagSlot::Count: break;
     }
 }
 

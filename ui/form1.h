@@ -46,7 +46,7 @@ public:
     GroupBox* GroupBox2 = nullptr;
     std::array<QLabel*, 13> Labels{};  // Label1 .. Label13
     std::array<PictureBox*, 5> Images{};  // Image1 .. Image5
-    std::array<SpinField*, 4> SpinEdits{};  // SpinEdit1 .. SpinEdit4
+    std::array<SpinField*, kSpinEditCount> SpinEdits{};  // SpinEdit1 .. SpinEdit4
     DisplayField* Edit1 = nullptr;
     DisplayField* Edit2 = nullptr;
     QMenu* File1 = nullptr;

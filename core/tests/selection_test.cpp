@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "core/tests/recording_view.h"
 
@@ -8,6 +10,40 @@ namespace vellmar {
 namespace {
 
 using test::Rig;
+
+TEST(Activation, TheViewStartsAsTheWindowIsDesigned)
+{
+    const DisplayState view;
+    const std::pair<TextSlot, std::string_view> kPlaceholders[] = {
+        {TextSlot::GroupBox1Caption, "Hero name"},
+        {TextSlot::Label5Caption, "race:"},
+        {TextSlot::Label6Caption, "damage"},
+        {TextSlot::Label7Caption, "armor"},
+    };
+    for (const TextSlot slot : AllSlots<TextSlot>()) {
+        std::string_view designed;
+        for (const auto& [s, text] : kPlaceholders)
+            if (s == slot) designed = text;
+        EXPECT_EQ(view.Text(slot), designed) << SlotName(slot);
+    }
+    for (const FlagSlot slot : AllSlots<FlagSlot>()) EXPECT_TRUE(view.Flag(slot)) << SlotName(slot);
+
+    struct Field {
+        const SpinEditModel& model;
+        int32_t min, max;
+        std::u32string text;
+    };
+    const Field kFields[] = {{view.SpinEdit1, 1, 10, U"1"},
+                             {view.SpinEdit2, 14, 99, U"14"},
+                             {view.SpinEdit3, 10, 99, U"10"},
+                             {view.SpinEdit4, 10, 99, U"10"}};
+    for (const Field& f : kFields) {
+        EXPECT_EQ(f.model.MinValue(), f.min);
+        EXPECT_EQ(f.model.MaxValue(), f.max);
+        EXPECT_EQ(f.model.Text(), f.text);
+        EXPECT_EQ(f.model.MaxLength(), 2u);
+    }
+}
 
 TEST(Activation, ShowsHeroOneAndRunsOnce)
 {

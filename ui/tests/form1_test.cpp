@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "core/headless.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -252,6 +253,30 @@ private slots:
                                small, tall, small, tall, tall,  big,   small, small};
         for (int n = 1; n <= kHeroCount; ++n)
             QCOMPARE(form->SpeedButton(n)->portrait().size(), sizes[n - 1]);
+    }
+
+    void startsFromTheCoresDesignTable()
+    {
+        // Before its first activation the window shows what the window-less
+        // view starts with: both read the core's table.
+        TForm1 fresh;
+        DisplayState designed;
+        QCOMPARE(fresh.GroupBox1->title(),
+                 QString::fromStdString(designed.Text(TextSlot::GroupBox1Caption)));
+        const std::pair<int, TextSlot> kLabels[] = {
+            {5, TextSlot::Label5Caption}, {6, TextSlot::Label6Caption}, {7, TextSlot::Label7Caption}};
+        for (const auto& [n, slot] : kLabels)
+            QCOMPARE(fresh.Label(n)->text(), QString::fromStdString(designed.Text(slot)));
+        QCOMPARE(fresh.Edit1->text(), QString());
+        QCOMPARE(fresh.Edit2->text(), QString());
+        for (int n = 3; n <= 5; ++n) QVERIFY(!fresh.Image(n)->isHidden());
+        for (int n = 1; n <= kSpinEditCount; ++n) {
+            const SpinEditModel& model = fresh.SpinEdit(n)->model();
+            const SpinEditModel& expected = designed.SpinEdit(n);
+            QCOMPARE(model.MinValue(), expected.MinValue());
+            QCOMPARE(model.MaxValue(), expected.MaxValue());
+            QVERIFY(model.Text() == expected.Text());
+        }
     }
 
     // --- activation
