@@ -37,6 +37,12 @@ int64_t NearestEven(double v)
 
 std::string Text(int64_t n) { return std::to_string(n); }
 
+// What the attack hint's "Range:" line says.
+std::string RangeText(bool Ranged)
+{
+    return Ranged ? Text(kRangedAttackRange) : std::string(kMeleeRange);
+}
+
 // The attribute at a level, from its level-1 value: one exactly evaluated
 // expression, rounded once, so the same level always gives the same figure
 // whatever path of levels led there.
@@ -56,13 +62,18 @@ std::string_view RaceLabel(int32_t Index)
     return "Neutral";
 }
 
+int32_t AttackRange(bool Ranged) { return Ranged ? kRangedAttackRange : 0; }
+
 std::string_view AttackHint(bool Ranged)
 {
-    // Only two texts exist; no need to build them on every call.
-    static constexpr std::string_view kRanged =
-        "Attack Type: Hero\rRange: 600\rHero attacks do reduced damage to Fortified armor";
-    static constexpr std::string_view kMelee =
-        "Attack Type: Hero\rRange: Meele\rHero attacks do reduced damage to Fortified armor";
+    // Only two texts exist: each is built once, around the range it names.
+    const auto build = [](bool ranged) {
+        return std::string("Attack Type: Hero\rRange: ")
+            .append(RangeText(ranged))
+            .append("\rHero attacks do reduced damage to Fortified armor");
+    };
+    static const std::string kRanged = build(true);
+    static const std::string kMelee = build(false);
     return Ranged ? kRanged : kMelee;
 }
 
@@ -83,6 +94,7 @@ HeroFigures FiguresOf(const hero& h, int32_t Index)
     HeroFigures f;
     f.Race = RaceLabel(Index);
     f.AttackHint = AttackHint(h.Ranged);
+    f.AttackRange = AttackRange(h.Ranged);
     f.DamageReduction = NearestEven(h.Agility);
     f.DamageMin = Whole(h.PrimaryValue) + 2;
     f.DamageMax = f.DamageMin + h.DamageSpread;
@@ -165,9 +177,9 @@ void Calculator::SpinEdit1Change()
     h.Level = v;
 
     const HeroRow& start = RosterTable()[CurrentHero];
-    h.Strength = AtLevel(start.Strength, h.StrengthGain, v);
-    h.Agility = AtLevel(start.Agility, h.AgilityGain, v);
-    h.Intelligence = AtLevel(start.Intelligence, h.IntelligenceGain, v);
+    h.Strength = AtLevel(start.Strength, start.StrengthGain, v);
+    h.Agility = AtLevel(start.Agility, start.AgilityGain, v);
+    h.Intelligence = AtLevel(start.Intelligence, start.IntelligenceGain, v);
     h.PrimaryValue = PrimaryOf(h, h.PrimaryValue);
     ShowHero(CurrentHero);
 }

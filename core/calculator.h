@@ -18,6 +18,12 @@ extern const std::string_view kIntelligenceHint;
 // The race shown for a hero index: the roster is grouped by race in fours,
 // and everything past the fourth race is neutral.
 std::string_view RaceLabel(int32_t Index);
+
+// How far a ranged hero attacks; a melee hero's range is 0, which the attack
+// hint names as below.
+inline constexpr int32_t kRangedAttackRange = 600;
+inline constexpr std::string_view kMeleeRange = "Meele";
+int32_t AttackRange(bool Ranged);
 std::string_view AttackHint(bool Ranged);
 // The armor-type hint around its percentage, the hero's agility rounded to
 // the nearest whole number.
@@ -27,6 +33,7 @@ std::string ArmorHint(int64_t Percent);
 struct HeroFigures {
     std::string_view Race;
     std::string_view AttackHint;
+    int32_t AttackRange = 0;  // 0 for a melee hero
     int64_t DamageMin = 0;
     int64_t DamageMax = 0;
     int64_t Armor = 0;

@@ -109,6 +109,9 @@ TEST(ShowHero, ShowsTheFiguresOfEachKindOfHero)
         EXPECT_EQ(v.Flag(FlagSlot::Image5Visible), c.visibleIcon == 5);
         EXPECT_EQ(v.Text(TextSlot::GroupBox1Caption),
                   " " + rig.calc.Heroes[c.hero].Name + " ");
+        // The range the hint names, as a number for the table tool.
+        EXPECT_EQ(FiguresOf(rig.Current(), c.hero).AttackRange,
+                  std::string(c.range) == "600" ? 600 : 0);
     }
 }
 
