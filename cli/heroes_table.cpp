@@ -25,10 +25,6 @@ constexpr std::string_view kUsage =
     "  --format F     text (default, aligned columns), csv or json\n"
     "  --help         this text\n";
 
-constexpr std::string_view kCsvHeader =
-    "index,name,level,race,damage_min,damage_max,armor,strength,agility,intelligence,"
-    "health,mana,primary,attack_range,damage_reduction";
-
 enum class Format { Text, Csv, Json };
 
 struct Options {
@@ -125,16 +121,6 @@ const char* PrimaryName(int32_t attribute)
     }
 }
 
-// The word after "Range: " on the attack hint's middle line.
-std::string RangeWord(std::string_view hint)
-{
-    constexpr std::string_view kKey = "Range: ";
-    const auto at = hint.find(kKey);
-    if (at == std::string_view::npos) return {};
-    const auto from = at + kKey.size();
-    return std::string(hint.substr(from, hint.find(kHintLineBreak, from) - from));
-}
-
 std::string CsvField(std::string_view s)
 {
     if (s.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(s);
@@ -169,70 +155,96 @@ std::string JsonString(std::string_view s)
     return r + '"';
 }
 
+std::string Number(int64_t n) { return std::to_string(n); }
+
+// The sheet's columns, in order: each format prints its header and its cells
+// from this one table.
+struct Column {
+    std::string_view key;      // CSV heading and JSON name
+    std::string_view heading;  // text heading; empty: shown within the column before
+    bool number;               // a JSON number, right-aligned in text; else a word
+    std::string (*value)(const TableRow&);
+    std::string (*shown)(const TableRow&) = nullptr;  // in text, where it differs
+};
+
+constexpr Column kColumns[] = {
+    {"index", "#", true, [](const TableRow& r) { return Number(r.Index); }},
+    {"name", "Hero", false, [](const TableRow& r) { return r.Name; }},
+    {"level", "Level", true, [](const TableRow& r) { return Number(r.Level); }},
+    {"race", "Race", false, [](const TableRow& r) { return std::string(r.Figures.Race); }},
+    {"damage_min", "Damage", true, [](const TableRow& r) { return Number(r.Figures.DamageMin); },
+     [](const TableRow& r) {
+         return Number(r.Figures.DamageMin) + " - " + Number(r.Figures.DamageMax);
+     }},
+    {"damage_max", "", true, [](const TableRow& r) { return Number(r.Figures.DamageMax); }},
+    {"armor", "Armor", true, [](const TableRow& r) { return Number(r.Figures.Armor); }},
+    {"strength", "Str", true, [](const TableRow& r) { return Number(r.Figures.Strength); }},
+    {"agility", "Agi", true, [](const TableRow& r) { return Number(r.Figures.Agility); }},
+    {"intelligence", "Int", true, [](const TableRow& r) { return Number(r.Figures.Intelligence); }},
+    {"health", "Health", true, [](const TableRow& r) { return Number(r.Figures.Health); }},
+    {"mana", "Mana", true, [](const TableRow& r) { return Number(r.Figures.Mana); }},
+    {"primary", "Primary", false,
+     [](const TableRow& r) { return std::string(PrimaryName(r.PrimaryAttribute)); }},
+    // As the attack hint says it: the range, or the melee word.
+    {"attack_range", "Range", false,
+     [](const TableRow& r) {
+         return r.Figures.AttackRange ? Number(r.Figures.AttackRange) : std::string(kMeleeRange);
+     }},
+    {"damage_reduction", "Reduction", true,
+     [](const TableRow& r) { return Number(r.Figures.DamageReduction); },
+     [](const TableRow& r) { return Number(r.Figures.DamageReduction) + "%"; }},
+};
+
 void PrintCsv(const std::vector<TableRow>& rows, std::ostream& out)
 {
-    out << kCsvHeader << '\n';
-    for (const TableRow& r : rows) {
-        out << r.Index << ',' << CsvField(r.Name) << ',' << r.Level << ',' << CsvField(r.Race)
-            << ',' << r.DamageMin << ',' << r.DamageMax << ',' << r.Armor << ',' << r.Strength
-            << ',' << r.Agility << ',' << r.Intelligence << ',' << r.Health << ',' << r.Mana << ','
-            << r.Primary << ',' << CsvField(r.AttackRange) << ',' << r.DamageReduction << '\n';
-    }
+    const auto line = [&](auto cell) {
+        for (const Column& c : kColumns) out << (&c == kColumns ? "" : ",") << cell(c);
+        out << '\n';
+    };
+    line([](const Column& c) { return std::string(c.key); });
+    for (const TableRow& r : rows) line([&](const Column& c) { return CsvField(c.value(r)); });
 }
 
 void PrintJson(const std::vector<TableRow>& rows, std::ostream& out)
 {
     out << "[\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TableRow& r = rows[i];
-        out << "  {\"index\": " << r.Index << ", \"name\": " << JsonString(r.Name)
-            << ", \"level\": " << r.Level << ", \"race\": " << JsonString(r.Race)
-            << ", \"damage_min\": " << r.DamageMin << ", \"damage_max\": " << r.DamageMax
-            << ", \"armor\": " << r.Armor << ", \"strength\": " << r.Strength
-            << ", \"agility\": " << r.Agility << ", \"intelligence\": " << r.Intelligence
-            << ", \"health\": " << r.Health << ", \"mana\": " << r.Mana
-            << ", \"primary\": " << JsonString(r.Primary)
-            << ", \"attack_range\": " << JsonString(r.AttackRange)
-            << ", \"damage_reduction\": " << r.DamageReduction << '}'
-            << (i + 1 < rows.size() ? ",\n" : "\n");
+        out << "  {";
+        for (const Column& c : kColumns) {
+            const std::string v = c.value(rows[i]);
+            out << (&c == kColumns ? "" : ", ") << JsonString(c.key) << ": "
+                << (c.number ? v : JsonString(v));
+        }
+        out << '}' << (i + 1 < rows.size() ? ",\n" : "\n");
     }
     out << "]\n";
 }
 
 void PrintText(const std::vector<TableRow>& rows, std::ostream& out)
 {
-    const std::vector<std::string> header = {"#",   "Hero", "Level", "Race",    "Damage",
-                                             "Armor", "Str",  "Agi",   "Int",     "Health",
-                                             "Mana",  "Primary", "Range", "Reduction"};
-    // Numbers are right-aligned, words left-aligned.
-    const std::vector<bool> right = {true, false, true, false, true, true, true,
-                                     true, true,  true, true,  false, false, true};
-    std::vector<std::vector<std::string>> cells;
+    std::vector<const Column*> columns;
+    for (const Column& c : kColumns)
+        if (!c.heading.empty()) columns.push_back(&c);
+    std::vector<std::vector<std::string>> lines(1);
+    for (const Column* c : columns) lines[0].emplace_back(c->heading);
     for (const TableRow& r : rows) {
-        cells.push_back({std::to_string(r.Index), r.Name, std::to_string(r.Level), r.Race,
-                         std::to_string(r.DamageMin) + " - " + std::to_string(r.DamageMax),
-                         std::to_string(r.Armor), std::to_string(r.Strength),
-                         std::to_string(r.Agility), std::to_string(r.Intelligence),
-                         std::to_string(r.Health), std::to_string(r.Mana), r.Primary,
-                         r.AttackRange, std::to_string(r.DamageReduction) + "%"});
+        auto& line = lines.emplace_back();
+        for (const Column* c : columns) line.push_back(c->shown ? c->shown(r) : c->value(r));
     }
-    std::vector<std::size_t> width(header.size());
-    for (std::size_t c = 0; c < header.size(); ++c) {
-        width[c] = header[c].size();
-        for (const auto& line : cells) width[c] = std::max(width[c], line[c].size());
-    }
-    const auto print = [&](const std::vector<std::string>& line) {
+    std::vector<std::size_t> width(columns.size());
+    for (const auto& line : lines)
+        for (std::size_t c = 0; c < line.size(); ++c) width[c] = std::max(width[c], line[c].size());
+    for (const auto& line : lines) {
         std::string text;
         for (std::size_t c = 0; c < line.size(); ++c) {
             const std::string pad(width[c] - line[c].size(), ' ');
             if (c > 0) text += "  ";
-            text += right[c] ? pad + line[c] : line[c] + pad;
+            // Numbers are right-aligned, words left-aligned.
+            text += columns[c]->number ? pad + line[c] : line[c] + pad;
         }
         while (!text.empty() && text.back() == ' ') text.pop_back();
         out << text << '\n';
-    };
-    print(header);
-    for (const auto& line : cells) print(line);
+    }
 }
 
 }  // namespace
@@ -250,11 +262,7 @@ std::vector<TableRow> BuildTable(int32_t hero, int32_t level)
             if (level != 0 && l != level) continue;
             h.view.SpinEdit1.SetValue(l);
             const auto& rec = h.calc.Heroes[n];
-            const HeroFigures f = FiguresOf(rec, n);
-            rows.push_back({n, rec.Name, rec.Level, std::string(f.Race), f.DamageMin, f.DamageMax,
-                            f.Armor, f.Strength, f.Agility, f.Intelligence, f.Health, f.Mana,
-                            PrimaryName(rec.PrimaryAttribute), RangeWord(f.AttackHint),
-                            f.DamageReduction});
+            rows.push_back({n, rec.Name, rec.Level, rec.PrimaryAttribute, FiguresOf(rec, n)});
         }
     }
     return rows;

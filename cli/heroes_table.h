@@ -8,25 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calculator.h"
+
 namespace vellmar::cli {
 
-// One line of the sheet: what the window shows for one hero at one level.
+// One line of the sheet: a hero at one level and what the window shows for it.
 struct TableRow {
     int32_t Index = 0;
     std::string Name;
     int32_t Level = 0;
-    std::string Race;
-    int64_t DamageMin = 0;
-    int64_t DamageMax = 0;
-    int64_t Armor = 0;
-    int64_t Strength = 0;
-    int64_t Agility = 0;
-    int64_t Intelligence = 0;
-    int64_t Health = 0;
-    int64_t Mana = 0;
-    std::string Primary;      // "strength", "agility" or "intelligence"
-    std::string AttackRange;  // "600" or "Meele", as the attack hint says
-    int64_t DamageReduction = 0;
+    int32_t PrimaryAttribute = 0;
+    HeroFigures Figures;
 };
 
 // Heroes ascending, then levels ascending; 0 means all.
