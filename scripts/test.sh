@@ -10,16 +10,17 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Warnings are errors here, so none gets past the test command.
 build="$top/build/test"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELLMAR_BUILD_TESTS=ON -DVELLMAR_BENCH=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVELLMAR_BUILD_TESTS=ON -DVELLMAR_BENCH=ON
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
 # Any sanitizer report ends the test that made it with a failure.
 sanitized="$top/build/sanitize"
 cmake -S "$top" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DVELLMAR_BUILD_TESTS=ON -DVELLMAR_SANITIZE=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVELLMAR_BUILD_TESTS=ON -DVELLMAR_SANITIZE=ON
 cmake --build "$sanitized" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
