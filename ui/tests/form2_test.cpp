@@ -12,6 +12,13 @@
 using namespace vellmar;
 using namespace vellmar::ui;
 
+namespace {
+// The settings as configured, independent of the window's own copy.
+QString Setting(const char* value) { return QString::fromUtf8(value); }
+const QUrl kWebSite(Setting(VELLMAR_WEB_SITE));
+const QUrl kMailLink(QStringLiteral("mailto:") + Setting(VELLMAR_CONTACT_EMAIL));
+}  // namespace
+
 class Form2Test : public QObject {
     Q_OBJECT
 
@@ -62,11 +69,11 @@ private slots:
         QTest::addColumn<QColor>("color");
         const QColor yellow(255, 255, 0), silver(192, 192, 192), grey(128, 128, 128);
         QTest::newRow("Label1") << "Label1" << QPoint(8, 16) << "Vellmar's Heroes v.1.18a" << 13 << false << true << yellow;
-        QTest::newRow("Label2") << "Label2" << QPoint(8, 40) << QStringLiteral("Специально для ") + TForm2::WebSite().toString() << 11 << true << false << silver;
-        QTest::newRow("Label6") << "Label6" << QPoint(8, 64) << QStringLiteral("Автор и программист ") << 11 << true << false << grey;
+        QTest::newRow("Label2") << "Label2" << QPoint(8, 40) << QStringLiteral("Специально для ") + Setting(VELLMAR_WEB_SITE) << 11 << true << false << silver;
+        QTest::newRow("Label6") << "Label6" << QPoint(8, 64) << QStringLiteral("Автор и программист ") + Setting(VELLMAR_AUTHOR) + QLatin1Char('"') << 11 << true << false << grey;
         QTest::newRow("Label3") << "Label3" << QPoint(8, 80) << QStringLiteral("Буду признателен вашим предложениям и комментариям!") << 11 << true << false << grey;
-        QTest::newRow("Label4") << "Label4" << QPoint(8, 96) << QStringLiteral("E-mail: ") << 11 << true << false << silver;
-        QTest::newRow("Label5") << "Label5" << QPoint(8, 112) << QStringLiteral("ICQ: ") << 11 << true << false << grey;
+        QTest::newRow("Label4") << "Label4" << QPoint(8, 96) << QStringLiteral("E-mail: ") + Setting(VELLMAR_SHOWN_EMAIL) << 11 << true << false << silver;
+        QTest::newRow("Label5") << "Label5" << QPoint(8, 112) << QStringLiteral("ICQ: ") + Setting(VELLMAR_MESSENGER) << 11 << true << false << grey;
     }
     void designedControls()
     {
@@ -82,7 +89,7 @@ private slots:
         QVERIFY(label);
         QCOMPARE(label->parentWidget(), about.GroupBox1);
         QCOMPARE(label->pos(), pos);
-        QVERIFY2(label->text().startsWith(text), qPrintable(label->text()));
+        QCOMPARE(label->text(), text);
         QCOMPARE(label->font().pixelSize(), pixels);
         QCOMPARE(label->font().bold(), bold);
         QCOMPARE(label->font().underline(), underline);
@@ -118,7 +125,8 @@ private slots:
         for (int n : {1, 3, 5, 6}) QCOMPARE(about.Label(n)->cursor().shape(), Qt::ArrowCursor);
         // The mail link goes to the contact address, not to the one shown.
         QVERIFY(!about.Label(4)->text().contains(TForm2::MailLink().path()));
-        QCOMPARE(TForm2::MailLink().scheme(), QStringLiteral("mailto"));
+        QCOMPARE(TForm2::MailLink(), kMailLink);
+        QCOMPARE(TForm2::WebSite(), kWebSite);
     }
 
     void controlsMadeWhenShown()
@@ -238,8 +246,8 @@ private slots:
             QVERIFY(about->isVisible());
         });
         QCOMPARE(shell->calls.size(), 2);
-        QCOMPARE(shell->calls[0], TForm2::WebSite());
-        QCOMPARE(shell->calls[1], TForm2::MailLink());
+        QCOMPARE(shell->calls[0], kWebSite);
+        QCOMPARE(shell->calls[1], kMailLink);
         QVERIFY(shell->calls[1].toString().startsWith(QStringLiteral("mailto:")));
     }
 };
