@@ -185,8 +185,9 @@ private slots:
         for (int n = 1; n <= kHeroCount; ++n) {
             ClickClient(ButtonCentre(n));
             for (int level = 1; level <= 10; ++level) {
-                LevelEdit()->setText(QString::number(level));
-                emit LevelEdit()->textEdited(LevelEdit()->text());
+                LevelEdit()->selectAll();
+                QTest::keyClicks(LevelEdit(), QString::number(level));
+                QCOMPARE(form->core().Heroes[n].Level, level);
                 for (int a = 1; a <= 13; ++a) {
                     QLabel* label = form->Label(a);
                     QVERIFY2(label->width() >= label->sizeHint().width(),
@@ -408,10 +409,10 @@ private slots:
         const QImage portrait = b->portrait().toImage();
         const QPoint probe(10, 10);
         const QRgb want = portrait.pixel(probe);
-        if (qAlpha(want) == 255) {
-            QCOMPARE(QColor(down.pixel(probe + QPoint(2 + 1, 2 + 1))), QColor(want));
-            QCOMPARE(QColor(up.pixel(probe + QPoint(2, 2))), QColor(want));
-        }
+        // A see-through probe would show the face, not the portrait: pick another.
+        QVERIFY2(qAlpha(want) == 255, "the probe pixel is see-through");
+        QCOMPARE(QColor(down.pixel(probe + QPoint(2 + 1, 2 + 1))), QColor(want));
+        QCOMPARE(QColor(up.pixel(probe + QPoint(2, 2))), QColor(want));
     }
 
     // --- the level field on screen
