@@ -18,7 +18,7 @@ struct TableRow {
     std::string Name;
     int32_t Level = 0;
     int32_t PrimaryAttribute = 0;
-    HeroFigures Figures;
+    HeroFigures Figures;  // its texts are the core's own, which outlive any row
 };
 
 // Heroes ascending, then levels ascending; 0 means all.
