@@ -298,21 +298,18 @@ void InstallAccessibleFactory()
 
 void NotifyNameChanged(QObject* control)
 {
-    if (!QAccessible::isActive()) return;
     QAccessibleEvent event(control, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
 void NotifyTextChanged(QObject* control, const QString& oldText, const QString& newText)
 {
-    if (!QAccessible::isActive()) return;
     QAccessibleTextUpdateEvent event(control, 0, oldText, newText);
     QAccessible::updateAccessibility(&event);
 }
 
 void NotifyValueChanged(QObject* control, int value)
 {
-    if (!QAccessible::isActive()) return;
     QAccessibleValueChangeEvent event(control, value);
     QAccessible::updateAccessibility(&event);
 }

@@ -14,8 +14,7 @@ namespace vellmar::ui {
 void InstallAccessibleFactory();
 
 // The hooks a control calls when what it shows changes, so that a screen
-// reader hears of a new hero or level. They cost nothing while no assistive
-// technology listens.
+// reader hears of a new hero or level.
 void NotifyNameChanged(QObject* control);
 void NotifyTextChanged(QObject* control, const QString& oldText, const QString& newText);
 void NotifyValueChanged(QObject* control, int value);
