@@ -296,20 +296,25 @@ void InstallAccessibleFactory()
     (void)installed;
 }
 
+// Qt drops the events anyway while no assistive technology is active, but
+// only after finding the control's interface; a level change need not pay.
 void NotifyNameChanged(QObject* control)
 {
+    if (!QAccessible::isActive()) return;
     QAccessibleEvent event(control, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
 
 void NotifyTextChanged(QObject* control, const QString& oldText, const QString& newText)
 {
+    if (!QAccessible::isActive()) return;
     QAccessibleTextUpdateEvent event(control, 0, oldText, newText);
     QAccessible::updateAccessibility(&event);
 }
 
 void NotifyValueChanged(QObject* control, int value)
 {
+    if (!QAccessible::isActive()) return;
     QAccessibleValueChangeEvent event(control, value);
     QAccessible::updateAccessibility(&event);
 }

@@ -14,7 +14,8 @@ namespace vellmar::ui {
 void InstallAccessibleFactory();
 
 // The hooks a control calls when what it shows changes, so that a screen
-// reader hears of a new hero or level.
+// reader hears of a new hero or level. They do nothing while no assistive
+// technology is active.
 void NotifyNameChanged(QObject* control);
 void NotifyTextChanged(QObject* control, const QString& oldText, const QString& newText);
 void NotifyValueChanged(QObject* control, int value);
