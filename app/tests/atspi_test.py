@@ -145,6 +145,12 @@ def main():
         print("FAIL  %s never appeared on the accessibility bus" % APP_NAME)
         return 1
     app = find_app()
+    # Listening from the start, so the program has long heard of the
+    # listeners when the first change comes.
+    for kind in ["object:property-change:accessible-name", "object:property-change:accessible-value",
+                 "object:text-changed:insert", "object:state-changed:checked",
+                 "object:state-changed:showing"]:
+        pyatspi.Registry.registerEventListener(listen, kind)
     tree = Tree(app)
 
     # --- the window as hero 1 shows it at level 1
@@ -185,12 +191,9 @@ def main():
     check(not has_state(blade_master, pyatspi.STATE_CHECKED), "Blade Master not checked")
     level = tree.find("spin button", "Level:")
     check(not has_state(blade_master, pyatspi.STATE_FOCUSABLE), "hero buttons take no focus")
+    heard.clear()
 
     # --- a hero is chosen through its button's action, as a reader clicks it
-    for kind in ["object:property-change:accessible-name", "object:property-change:accessible-value",
-                 "object:text-changed:insert", "object:state-changed:checked",
-                 "object:state-changed:showing"]:
-        pyatspi.Registry.registerEventListener(listen, kind)
     do_action(blade_master, "Press")
     expected = [
         "radio button 'Archmage' not checked",

@@ -61,17 +61,14 @@ pids+=("$app")
 status=0
 /usr/bin/python3 "$here/atspi_test.py" || status=$?
 
-# The test ends the program through its menu; it must then exit cleanly.
-app_status=0
+# A test that got through ended the program by its menu; it must then exit
+# cleanly. Otherwise the clean-up stops it.
+[ "$status" -eq 0 ] || exit "$status"
 for _ in $(seq 100); do
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
 done
-if kill -0 "$app" 2>/dev/null; then
-  echo "atspi_test: the program did not end after File > Exit" >&2
-  status=1
-else
-  wait "$app" || app_status=$?
-  [ "$app_status" -eq 0 ] || { echo "atspi_test: the program exited with $app_status" >&2; status=1; }
-fi
-exit "$status"
+kill -0 "$app" 2>/dev/null && fail "the program did not end after File > Exit"
+app_status=0
+wait "$app" || app_status=$?
+[ "$app_status" -eq 0 ] || fail "the program exited with $app_status"
