@@ -251,8 +251,8 @@ void TForm1::LabelFields()
     // A caption names the field beside it for screen readers (the labelled-by
     // relation); no caption has a mnemonic, so this adds no shortcut.
     const std::pair<int, QWidget*> pairs[] = {
-        {1, Label(5)},  {2, SpinEdit(1)}, {3, Label(6)},  {4, Label(7)},  {9, SpinEdit(2)},
-        {10, SpinEdit(3)}, {11, SpinEdit(4)}, {12, Edit1}, {13, Edit2},
+        {1, Label(5)}, {2, SpinEdit(1)}, {3, Label(6)}, {4, Label(7)},  // the hero's group
+        {9, SpinEdit(2)}, {10, SpinEdit(3)}, {11, SpinEdit(4)}, {12, Edit1}, {13, Edit2},
     };
     for (const auto& [caption, field] : pairs) Label(caption)->setBuddy(field);
 }
