@@ -10,5 +10,7 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   "${RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-private-dev
+  xvfb dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev
 )

@@ -1,8 +1,11 @@
 #include "ui/display_field.h"
 
+#include <utility>
+
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include "ui/accessible.h"
 #include "ui/drawing.h"
 
 namespace vellmar::ui {
@@ -10,8 +13,8 @@ namespace vellmar::ui {
 void DisplayField::setText(const QString& text)
 {
     if (text == text_) return;
-    text_ = text;
-    setAccessibleDescription(text);
+    const QString old = std::exchange(text_, text);
+    NotifyTextChanged(this, old, text_);
     update();
 }
 

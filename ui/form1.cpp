@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <tuple>
+#include <utility>
 
 #include <QApplication>
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QScreen>
 
 #include "core/headless.h"
+#include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/form2.h"
 #include "ui/hints.h"
@@ -56,6 +58,7 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowCloseButtonHint)
 {
     InstallDesignFonts();
+    InstallAccessibleFactory();
     HintStyle::Application();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kMainCaption);
@@ -75,6 +78,7 @@ TForm1::TForm1(QWidget* parent)
     BuildGroupBox1();
     BuildGroupBox2();
     BuildMenu();
+    LabelFields();
     // The slots start as designed, from the table the window-less view
     // starts from too.
     for (const TextSlot slot : AllSlots<TextSlot>()) Write(slot, kTextSlotDesign[slot].Text);
@@ -210,7 +214,6 @@ void TForm1::BuildGroupBox1()
     level->setObjectName(QStringLiteral("SpinEdit1"));
     level->setGeometry(72, 48, 41, 22);
     level->setFont(FontOf(TextStyle::Field));
-    level->setAccessibleName(QStringLiteral("Level"));
     QPalette pal = level->palette();
     pal.setColor(QPalette::Text, ColorOf(TextStyle::Field));
     level->setPalette(pal);
@@ -221,34 +224,39 @@ void TForm1::BuildGroupBox1()
 void TForm1::BuildGroupBox2()
 {
     using S = TextStyle;
-    const auto field = [this](int x, const QString& name, const QString& accessible, TextStyle style) {
+    const auto field = [this](int x, const QString& name, TextStyle style) {
         auto* edit = new DisplayField(GroupBox2);
         edit->setObjectName(name);
         edit->setGeometry(x, 144, 41, 21);
         edit->setFont(FontOf(style));
         edit->setEnabled(false);
-        edit->setAccessibleName(accessible);
         return edit;
     };
-    Edit1 = field(24, QStringLiteral("Edit1"), QStringLiteral("Health"), S::Field);
-    Edit2 = field(96, QStringLiteral("Edit2"), QStringLiteral("Mana"), S::Group);
+    Edit1 = field(24, QStringLiteral("Edit1"), S::Field);
+    Edit2 = field(96, QStringLiteral("Edit2"), S::Group);
 
-    struct BoxDesign {
-        int y;
-        const char* accessibleName;
-    };
-    static constexpr BoxDesign kBoxes[] = {{16, "Strength"}, {48, "Agility"}, {80, "Intelligence"}};
+    static constexpr int kBoxTops[] = {16, 48, 80};
     for (std::size_t i = 0; i < 3; ++i) {
         const SpinEditDesign& d = kSpinEditDesign[static_cast<int32_t>(i) + 2];
         auto* box = new SpinField(d.MinValue, d.MaxValue, d.Value, GroupBox2,
                                   SpinField::Kind::DisplayOnly);
         box->setObjectName(QStringLiteral("SpinEdit%1").arg(i + 2));
-        box->setGeometry(88, kBoxes[i].y, 49, 22);
+        box->setGeometry(88, kBoxTops[i], 49, 22);
         box->setFont(FontOf(TextStyle::Group));
         box->setEnabled(false);
-        box->setAccessibleName(QString::fromLatin1(kBoxes[i].accessibleName));
         SpinEdits[i + 1] = box;
     }
+}
+
+void TForm1::LabelFields()
+{
+    // A caption names the field beside it for screen readers (the labelled-by
+    // relation); no caption has a mnemonic, so this adds no shortcut.
+    const std::pair<int, QWidget*> pairs[] = {
+        {1, Label(5)}, {2, SpinEdit(1)}, {3, Label(6)}, {4, Label(7)},  // the hero's group
+        {9, SpinEdit(2)}, {10, SpinEdit(3)}, {11, SpinEdit(4)}, {12, Edit1}, {13, Edit2},
+    };
+    for (const auto& [caption, field] : pairs) Label(caption)->setBuddy(field);
 }
 
 void TForm1::BuildMenu()

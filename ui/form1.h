@@ -77,6 +77,7 @@ private:
     void BuildGroupBox1();
     void BuildGroupBox2();
     void BuildMenu();
+    void LabelFields();
     GroupBox* MakeGroupBox(const QString& name, int x, const QString& title);
     void BuildLabels();
     void FitToText(int label);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "ui/accessible.h"
 #include "ui/contacts.h"
 #include "ui/design.h"
 #include "ui/pictures.h"
@@ -66,6 +67,7 @@ TForm2::TForm2(QWidget* owner, Contents contents)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     InstallDesignFonts();
+    InstallAccessibleFactory();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About..."));
     setFixedSize(kWidth, kHeight);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ui/accessible.h"
 #include "ui/drawing.h"
 
 namespace vellmar::ui {
@@ -10,6 +11,8 @@ void GroupBox::setTitle(const QString& title)
 {
     if (title == title_) return;
     title_ = title;
+    // The caption is the box's accessible name.
+    if (accessibleName().isEmpty()) NotifyNameChanged(this);
     update();
 }
 

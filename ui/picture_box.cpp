@@ -1,5 +1,6 @@
 #include "ui/picture_box.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,6 +22,11 @@ void PictureBox::setHint(const QString& text)
     QString lines = text;
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setToolTip(lines);
+}
+
+bool PictureBox::HasClickAction() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

@@ -17,6 +17,9 @@ public:
     // An unchanged hint leaves the tooltip alone.
     void setHint(const QString& text);
     QString hint() const { return hint_; }
+    const QPixmap& picture() const { return picture_; }
+    // Whether a click does anything (only the attack and armor icons).
+    bool HasClickAction() const;
 
 signals:
     void clicked();

@@ -1,5 +1,7 @@
 #include "ui/spin_field.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -8,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "ui/accessible.h"
 #include "ui/drawing.h"
 
 namespace vellmar::ui {
@@ -178,7 +181,11 @@ SpinField::SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget*
 
 void SpinField::ShowModelText()
 {
-    setAccessibleDescription(text());
+    const QString old = std::exchange(shown_, text());
+    if (old != shown_) {
+        NotifyTextChanged(this, old, shown_);
+        NotifyValueChanged(this, model_.Value());
+    }
     if (!edit_) {
         update(TextRect());
         return;

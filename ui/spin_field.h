@@ -61,6 +61,7 @@ private:
     QRect TextRect() const;
 
     SpinEditModel model_;
+    QString shown_;  // the text screen readers were last told of
     SpinFieldEdit* edit_ = nullptr;
     QToolButton* up_;
     QToolButton* down_;

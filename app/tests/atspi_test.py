@@ -1,0 +1,283 @@
+#!/usr/bin/python3
+"""Reads the running program over the desktop's accessibility bus (AT-SPI),
+as a screen reader does: the tree, the labels, texts and values, and the
+events sent when a hero is chosen and the level changes.
+
+Run by atspi_test.sh, which starts the display, the session bus and the
+program. Every failed check is printed; any makes the exit code 1."""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+APP_NAME = "vellmar-heroes"
+WAIT_SECONDS = 30  # a deadline for slow machines, not a speed requirement
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok    " if ok else "FAIL  ") + what)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def pump(until, seconds=WAIT_SECONDS):
+    """Runs the bus's event loop until `until()` holds or the deadline passes."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.02)
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == APP_NAME and app.childCount > 0:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def role(node):
+    return node.getRoleName()
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def labelled_by(node):
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def has_state(node, state):
+    return node.getState().contains(state)
+
+
+def action_names(node):
+    action = node.queryAction()
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do_action(node, name):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == name:
+            return action.doAction(i)
+    raise AssertionError("%s has no action %s" % (node.name, name))
+
+
+def start_action(node, name):
+    """Asks for an action without waiting for the reply: the reply to the
+    action that opens a modal window comes only once the window is closed."""
+    action = node.queryAction()
+    index = [action.getName(i) for i in range(action.nActions)].index(name)
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    bus.call(node.app.bus_name, node.path, "org.a11y.atspi.Action", "DoAction",
+             GLib.Variant("(i)", (index,)), None, Gio.DBusCallFlags.NONE, -1, None, None)
+    return bus
+
+
+class Tree:
+    def __init__(self, app):
+        self.nodes = list(walk(app))
+
+    def find(self, role_name, name, window=None):
+        for node in self.nodes:
+            if role(node) == role_name and node.name == name:
+                return node
+        raise AssertionError("no %s named %r" % (role_name, name))
+
+
+# What a screen reader is told, one line per event, in order.
+heard = []
+
+
+def listen(event):
+    source = event.source
+    kind = event.type
+    if kind.startswith("object:property-change:accessible-name"):
+        line = "name of %s is now %r" % (role(source), source.name)
+    elif kind.startswith("object:text-changed:insert"):
+        line = "text of %s %r is now %r" % (role(source), source.name, event.any_data)
+    elif kind.startswith("object:property-change:accessible-value"):
+        line = "value of %s %r is now %s" % (role(source), source.name,
+                                              source.queryValue().currentValue)
+    elif kind.startswith("object:state-changed:checked"):
+        line = "%s %r %s" % (role(source), source.name,
+                             "checked" if event.detail1 else "not checked")
+    elif kind.startswith("object:state-changed:showing") and event.detail1:
+        line = "%s %r shown" % (role(source), source.name)
+    else:
+        return
+    heard.append(line)
+
+
+def main():
+    if not pump(lambda: find_app() is not None):
+        print("FAIL  %s never appeared on the accessibility bus" % APP_NAME)
+        return 1
+    app = find_app()
+    # Listening from the start, so the program has long heard of the
+    # listeners when the first change comes.
+    for kind in ["object:property-change:accessible-name", "object:property-change:accessible-value",
+                 "object:text-changed:insert", "object:state-changed:checked",
+                 "object:state-changed:showing"]:
+        pyatspi.Registry.registerEventListener(listen, kind)
+    tree = Tree(app)
+
+    # --- the window as hero 1 shows it at level 1
+    check(tree.find("frame", "Vellmar Heroes v.1.18a") is not None, "main window by its caption")
+    hero_box = tree.find("panel", "Archmage")
+    check(hero_box is not None, "hero's group named by the hero, without blanks")
+    check(tree.find("panel", "Statistics") is not None, "statistics group named 'Statistics'")
+
+    fields = [  # role, label, text, value or None
+        ("spin button", "Level:", "1", 1),
+        ("spin button", "Strength:", "14", 14),
+        ("spin button", "Agility:", "17", 17),
+        ("spin button", "Intelligence:", "19", 19),
+        ("text", "Health:", "450", None),
+        ("text", "Mana:", "285", None),
+    ]
+    for role_name, label, text, value in fields:
+        node = tree.find(role_name, label)
+        check(labelled_by(node) == [label], "%s labelled by %r" % (label, label))
+        check(text_of(node) == text, "%s text %r (got %r)" % (label, text, text_of(node)))
+        if value is not None:
+            v = node.queryValue()
+            check(v.currentValue == value, "%s value %s (got %s)" % (label, value, v.currentValue))
+        editable = label == "Level:"
+        check(has_state(node, pyatspi.STATE_EDITABLE) == editable,
+              "%s %s" % (label, "editable" if editable else "not editable"))
+        check(has_state(node, pyatspi.STATE_SENSITIVE) == editable,
+              "%s %s" % (label, "enabled" if editable else "disabled"))
+    for caption, value in [("Race:", "Humans"), ("Damage:", "21 - 27"), ("Armor:", "3")]:
+        check(labelled_by(tree.find("label", value)) == [caption], "%r labelled by %r" % (value, caption))
+    attack = tree.find("image", "Attack type: hero")
+    check("Range: 600" in attack.description, "attack-type hint is the icon's description")
+    check("Press" in action_names(attack), "attack-type icon can be pressed")
+
+    archmage = tree.find("radio button", "Archmage")
+    blade_master = tree.find("radio button", "Blade Master")
+    check(has_state(archmage, pyatspi.STATE_CHECKED), "Archmage checked")
+    check(not has_state(blade_master, pyatspi.STATE_CHECKED), "Blade Master not checked")
+    level = tree.find("spin button", "Level:")
+    check(not has_state(blade_master, pyatspi.STATE_FOCUSABLE), "hero buttons take no focus")
+    heard.clear()
+
+    # --- a hero is chosen through its button's action, as a reader clicks it
+    do_action(blade_master, "Press")
+    expected = [
+        "radio button 'Archmage' not checked",
+        "radio button 'Blade Master' checked",
+        "name of label is now 'Orcs'",
+        "name of panel is now 'Blade Master'",
+        "name of label is now '25 - 47'",
+        "text of spin button 'Strength:' is now '18'",
+        "value of spin button 'Strength:' is now 18.0",
+        "text of spin button 'Agility:' is now '23'",
+        "value of spin button 'Agility:' is now 23.0",
+        "text of spin button 'Intelligence:' is now '16'",
+        "value of spin button 'Intelligence:' is now 16.0",
+        "text of text 'Health:' is now '550'",
+        "text of text 'Mana:' is now '240'",
+        "name of label is now '5'",
+        "image 'Primary attribute: agility' shown",
+    ]
+    pump(lambda: all(line in heard for line in expected))
+    print("Heard when Blade Master is clicked:")
+    for line in heard:
+        print("      " + line)
+    for line in expected:
+        check(line in heard, "heard: " + line)
+    check(hero_box.name == "Blade Master", "hero's group renamed")
+    check(has_state(blade_master, pyatspi.STATE_CHECKED), "Blade Master checked")
+    check(not has_state(archmage, pyatspi.STATE_CHECKED), "Archmage no longer checked")
+
+    # --- the level, set through the spin button's value
+    heard.clear()
+    level.queryValue().currentValue = 7
+    expected = [
+        "text of spin button 'Level:' is now '7'",
+        "value of spin button 'Level:' is now 7.0",
+    ]
+    pump(lambda: all(line in heard for line in expected)
+         and any(line.startswith("text of text 'Health:'") for line in heard))
+    print("Heard when the level becomes 7:")
+    for line in heard:
+        print("      " + line)
+    for line in expected:
+        check(line in heard, "heard: " + line)
+    check(text_of(level) == "7", "level field reads 7")
+    check(any(line.startswith("text of text 'Health:'") for line in heard), "health announced")
+
+    # --- the About window, opened and closed through the menu's actions
+    about_call = start_action(tree.find("menu item", "About..."), "Press")
+    about = None
+
+    def about_shown():
+        nonlocal about
+        current = find_app()
+        about = None
+        if current is None:
+            return False
+        for node in walk(current):
+            if role(node) == "push button" and node.name == "OK" and has_state(node, pyatspi.STATE_SHOWING):
+                about = node
+                return True
+        return False
+
+    if check(pump(about_shown), "About window shown"):
+        links = [node for node in walk(find_app()) if role(node) == "link"]
+        check(len(links) == 2, "About window has two links (found %d)" % len(links))
+        for link in links:
+            check("Press" in action_names(link), "link %r can be pressed" % link.name)
+        check(has_state(about, pyatspi.STATE_IS_DEFAULT), "OK is the default button")
+        do_action(about, "Press")
+        check(pump(lambda: not about_shown()), "About window closed by OK")
+    about_call.flush_sync(None)
+
+    # --- and the program ends through "File" > "Exit"; the reply may not
+    # come back from a program that has already gone.
+    try:
+        do_action(tree.find("menu item", "Exit"), "Press")
+    except GLib.Error:
+        pass
+
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs the program on a display and a session bus of its own, with the
+# desktop's accessibility bus that screen readers use, and reads it over that
+# bus with atspi_test.py. Needs Xvfb, dbus-run-session, at-spi2-core and
+# python3-pyatspi; a missing piece or a bus that does not come up fails the
+# test, it is never skipped.
+#   atspi_test.sh PROGRAM
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1")
+
+fail() { echo "atspi_test: $*" >&2; exit 1; }
+for tool in Xvfb dbus-run-session dbus-send /usr/bin/python3; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (see TEST_PACKAGES in scripts/packages.sh)"
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing"
+[ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi2-core is missing"
+
+if [ "${ATSPI_TEST_INSIDE:-}" != 1 ]; then
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  export XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  # A private session bus: the accessibility bus launcher is started on it
+  # on demand, and both go when the session ends.
+  ATSPI_TEST_INSIDE=1 SCRATCH="$scratch" exec dbus-run-session -- "$0" "$program"
+fi
+
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$SCRATCH/display" 2>"$SCRATCH/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$SCRATCH/display" ] && break
+  kill -0 "${pids[0]}" 2>/dev/null || { cat "$SCRATCH/xvfb.log" >&2; fail "Xvfb did not start"; }
+  sleep 0.1
+done
+[ -s "$SCRATCH/display" ] || fail "Xvfb gave no display"
+export DISPLAY=":$(cat "$SCRATCH/display")"
+
+# What a screen reader does when it starts: switch the desktop's
+# accessibility on. This also brings the accessibility bus up.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
+  >/dev/null || fail "the accessibility bus (org.a11y.Bus) did not start"
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null || fail "the accessibility bus has no address"
+
+export QT_QPA_PLATFORM=xcb
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+(cd "$(dirname "$program")" && exec "$program") &
+app=$!
+pids+=("$app")
+
+status=0
+/usr/bin/python3 "$here/atspi_test.py" || status=$?
+
+# A test that got through ended the program by its menu; it must then exit
+# cleanly. Otherwise the clean-up stops it.
+[ "$status" -eq 0 ] || exit "$status"
+for _ in $(seq 100); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "the program did not end after File > Exit"
+app_status=0
+wait "$app" || app_status=$?
+[ "$app_status" -eq 0 ] || fail "the program exited with $app_status"

@@ -1,0 +1,436 @@
+// What a screen reader gets from the windows, read through Qt's
+// accessibility interfaces as the desktop bridge reads them.
+#include <QAccessible>
+#include <QApplication>
+#include <QtTest>
+// Only to switch accessibility on, as a running screen reader does through
+// the desktop bridge; the offscreen platform has no bridge.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "ui/form1.h"
+#include "ui/form2.h"
+#include "ui/tests/shell_recorder.h"
+
+using namespace vellmar;
+using namespace vellmar::ui;
+
+namespace {
+
+// One event as the bridge would have passed it on, with what the control
+// said of itself at that moment.
+struct Heard {
+    QAccessible::Event type;
+    QObject* control;
+    QString name;      // NameChanged: the name then
+    QString removed;   // TextUpdated
+    QString inserted;  // TextUpdated
+    QString textThen;  // TextUpdated: the whole text then
+    int value = 0;     // ValueChanged
+};
+QList<Heard>* heard = nullptr;
+
+void Listen(QAccessibleEvent* event)
+{
+    if (!heard) return;
+    Heard h{event->type(), event->object(), {}, {}, {}, {}, 0};
+    QAccessibleInterface* iface = event->accessibleInterface();
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+        if (iface) h.name = iface->text(QAccessible::Name);
+        break;
+    case QAccessible::TextUpdated: {
+        auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        h.removed = update->textRemoved();
+        h.inserted = update->textInserted();
+        if (iface && iface->textInterface()) h.textThen = iface->textInterface()->text(0, -1);
+        break;
+    }
+    case QAccessible::ValueChanged:
+        h.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt();
+        break;
+    default: return;
+    }
+    heard->append(h);
+}
+
+QAccessibleInterface* Of(QObject* o)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+    if (!iface) qFatal("no accessible interface for %s", qPrintable(o->objectName()));
+    return iface;
+}
+
+QString NameOf(QObject* o) { return Of(o)->text(QAccessible::Name); }
+
+// The objects `o` is related to in the sense of `relation`.
+QList<QObject*> Related(QObject* o, QAccessible::Relation relation)
+{
+    QList<QObject*> objects;
+    for (const auto& [iface, r] : Of(o)->relations(relation)) objects.append(iface->object());
+    return objects;
+}
+
+QString TextOf(QObject* o)
+{
+    QAccessibleTextInterface* text = Of(o)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
+}
+
+}  // namespace
+
+class AccessibleTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<test::ShellRecorder> shell;
+    QList<Heard> events;
+
+    QWidget* Control(const char* name)
+    {
+        auto* w = form->findChild<QWidget*>(QString::fromLatin1(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QLineEdit* LevelEdit() { return form->SpinEdit(1)->edit(); }
+    void TypeLevel(const QString& level)
+    {
+        LevelEdit()->selectAll();
+        QTest::keyClicks(LevelEdit(), level);
+    }
+    // The last event of this kind from this control.
+    const Heard* Last(QAccessible::Event type, QObject* control) const
+    {
+        for (auto it = events.crbegin(); it != events.crend(); ++it)
+            if (it->type == type && it->control == control) return &*it;
+        return nullptr;
+    }
+    qsizetype Count(QAccessible::Event type, QObject* control) const
+    {
+        return std::count_if(events.cbegin(), events.cend(),
+                             [&](const Heard& h) { return h.type == type && h.control == control; });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The handler takes the events the desktop bridge would send on.
+        QAccessible::installUpdateHandler(Listen);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+    void init()
+    {
+        shell = std::make_unique<test::ShellRecorder>();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        events.clear();
+        heard = &events;
+    }
+    void cleanup()
+    {
+        heard = nullptr;
+        form.reset();
+        shell.reset();
+    }
+
+    // --- the main window as hero 1 shows it at level 1
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");  // of the text interface; empty: none asked
+        QTest::addColumn<QString>("label");  // the caption it is labelled by
+        using A = QAccessible;
+        QTest::newRow("hero's group") << "GroupBox1" << int(A::Grouping) << "Archmage" << "" << "";
+        QTest::newRow("statistics") << "GroupBox2" << int(A::Grouping) << "Statistics" << "" << "";
+        QTest::newRow("race") << "Label5" << int(A::StaticText) << "Humans" << "" << "Label1";
+        QTest::newRow("damage") << "Label6" << int(A::StaticText) << "21 - 27" << "" << "Label3";
+        QTest::newRow("armor") << "Label7" << int(A::StaticText) << "3" << "" << "Label4";
+        QTest::newRow("level") << "SpinEdit1" << int(A::SpinBox) << "Level:" << "1" << "Label2";
+        QTest::newRow("strength") << "SpinEdit2" << int(A::SpinBox) << "Strength:" << "14" << "Label9";
+        QTest::newRow("agility") << "SpinEdit3" << int(A::SpinBox) << "Agility:" << "17" << "Label10";
+        QTest::newRow("intelligence") << "SpinEdit4" << int(A::SpinBox) << "Intelligence:" << "19"
+                                      << "Label11";
+        QTest::newRow("health") << "Edit1" << int(A::EditableText) << "Health:" << "450" << "Label12";
+        QTest::newRow("mana") << "Edit2" << int(A::EditableText) << "Mana:" << "285" << "Label13";
+    }
+    void controls()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, label);
+        QWidget* w = Control(qPrintable(control));
+        QCOMPARE(int(Of(w)->role()), role);
+        QCOMPARE(NameOf(w), name);
+        if (!text.isEmpty()) {
+            QCOMPARE(TextOf(w), text);
+            QCOMPARE(Of(w)->text(QAccessible::Value), text);
+        }
+        if (label.isEmpty()) {
+            QVERIFY(Related(w, QAccessible::Label).isEmpty());
+        } else {
+            QWidget* caption = Control(qPrintable(label));
+            QCOMPARE(Related(w, QAccessible::Label), QList<QObject*>{caption});
+            QCOMPARE(Related(caption, QAccessible::Labelled), QList<QObject*>{w});
+        }
+        QVERIFY(Of(w)->parent());
+        QVERIFY(Of(w)->parent()->indexOfChild(Of(w)) >= 0);
+    }
+
+    void displayFieldsAreReadOnlyAndDisabledLevelFieldEditable()
+    {
+        for (const char* name : {"Edit1", "Edit2", "SpinEdit2", "SpinEdit3", "SpinEdit4"}) {
+            const QAccessible::State s = Of(Control(name))->state();
+            QVERIFY2(s.readOnly && s.disabled && !s.editable && !s.focusable, name);
+            QCOMPARE(Of(Control(name))->childCount(), 0);
+        }
+        QAccessibleInterface* level = Of(form->SpinEdit(1));
+        QVERIFY(level->state().editable && !level->state().readOnly && !level->state().disabled);
+        // Its editor is its one child and holds the focus.
+        QCOMPARE(level->childCount(), 1);
+        QCOMPARE(level->child(0)->object(), LevelEdit());
+        QCOMPARE(level->focusChild()->object(), LevelEdit());
+        QCOMPARE(Of(form.get())->focusChild()->object(), LevelEdit());
+    }
+
+    void spinValues_data()
+    {
+        QTest::addColumn<int>("hero");
+        QTest::addColumn<QString>("level");
+        // level, strength, agility, intelligence; 0: as the field reads
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("Archmage at 1") << 1 << "" << QList<int>{1, 14, 17, 19};
+        QTest::newRow("Archmage at 10") << 1 << "10" << QList<int>{10, 30, 26, 47};
+        QTest::newRow("Blade Master at 1") << 6 << "" << QList<int>{1, 18, 23, 16};
+        QTest::newRow("Mountin King at 4") << 2 << "4" << QList<int>{4, 0, 15, 0};
+    }
+    void spinValues()
+    {
+        QFETCH(int, hero);
+        QFETCH(QString, level);
+        QFETCH(QList<int>, values);
+        form->SpeedButton(hero)->click();
+        if (!level.isEmpty()) TypeLevel(level);
+        for (int n = 1; n <= 4; ++n) {
+            QAccessibleValueInterface* v = Of(form->SpinEdit(n))->valueInterface();
+            QVERIFY(v);
+            const int expected = values[n - 1] ? values[n - 1] : form->SpinEdit(n)->model().Value();
+            QCOMPARE(v->currentValue().toInt(), expected);
+            QCOMPARE(TextOf(form->SpinEdit(n)), QString::number(expected));
+            // The attribute boxes' minimum follows the figure.
+            QCOMPARE(v->minimumValue().toInt(), n == 1 ? 1 : expected);
+            QCOMPARE(v->maximumValue().toInt(), n == 1 ? 10 : 99);
+        }
+    }
+
+    void levelTakesAValueLikeTheArrows()
+    {
+        Of(form->SpinEdit(1))->valueInterface()->setCurrentValue(7);
+        QCOMPARE(LevelEdit()->text(), QStringLiteral("7"));
+        QCOMPARE(form->core().Heroes[1].Level, 7);
+        QCOMPARE(TextOf(form->Edit1), form->Edit1->text());
+        // The display fields take none.
+        const QString strength = form->SpinEdit(2)->text();
+        Of(form->SpinEdit(2))->valueInterface()->setCurrentValue(50);
+        QCOMPARE(form->SpinEdit(2)->text(), strength);
+    }
+
+    // --- hero buttons and pictures
+
+    void heroButtonsAreRadioButtonsCheckedWhileDown()
+    {
+        for (int n = 1; n <= kHeroCount; ++n) {
+            QAccessibleInterface* b = Of(form->SpeedButton(n));
+            QCOMPARE(b->role(), QAccessible::RadioButton);
+            QCOMPARE(b->text(QAccessible::Name), form->SpeedButton(n)->accessibleName());
+            QVERIFY(b->state().checkable);
+            QCOMPARE(bool(b->state().checked), n == 1);
+            QVERIFY(!b->state().focusable);
+            QVERIFY(b->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                        .isEmpty());
+        }
+    }
+
+    void heroActionsRunTheHandler_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+        QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+    }
+    void heroActionsRunTheHandler()
+    {
+        QFETCH(QString, action);
+        QAccessibleActionInterface* actions = Of(form->SpeedButton(6))->actionInterface();
+        QVERIFY(actions->actionNames().contains(action));
+        actions->doAction(action);
+        QVERIFY(form->SpeedButton(6)->isChecked());
+        QVERIFY(!form->SpeedButton(1)->isChecked());
+        QCOMPARE(NameOf(form->GroupBox1), QStringLiteral("Blade Master"));
+        QCOMPARE(NameOf(form->Label(5)), QStringLiteral("Orcs"));
+        QCOMPARE(TextOf(form->Edit1), QStringLiteral("550"));
+        // The already checked hero runs its handler again: the level goes back to 1.
+        TypeLevel(QStringLiteral("5"));
+        actions->doAction(action);
+        QCOMPARE(LevelEdit()->text(), QStringLiteral("1"));
+        QVERIFY(form->SpeedButton(6)->isChecked());
+        // The keyboard focus stays in the level field.
+        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+    }
+
+    void picturesDescribeTheirHints()
+    {
+        for (int n = 1; n <= 5; ++n) {
+            PictureBox* image = form->Image(n);
+            QAccessibleInterface* i = Of(image);
+            QCOMPARE(i->role(), QAccessible::Graphic);
+            QCOMPARE(i->text(QAccessible::Name), image->accessibleName());
+            QString lines = image->hint();
+            lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            QVERIFY(!lines.isEmpty());
+            QCOMPARE(i->text(QAccessible::Description), lines);
+            QCOMPARE(i->imageInterface()->imageDescription(), lines);
+            QCOMPARE(i->imageInterface()->imageSize(), image->picture().size());
+            const bool opens = n <= 2;
+            QCOMPARE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                     opens);
+            i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        // Only the attack-type and armor-type icons open the armor page.
+        QCOMPARE(shell->calls.size(), 2);
+        for (const QUrl& url : shell->calls) QCOMPARE(url, LocalDocument(QStringLiteral("armor.html")));
+    }
+
+    // --- what a screen reader hears of changes
+
+    void changesAreAnnounced_data()
+    {
+        QTest::addColumn<QString>("before");  // level typed before listening; empty: none
+        QTest::addColumn<int>("hero");      // clicked first; 0: none
+        QTest::addColumn<QString>("level");  // typed then; empty: none
+        QTest::addColumn<QString>("caption");  // the new name; empty: unchanged, no event
+        QTest::addColumn<QList<int>>("values");  // level, strength, agility, intelligence; 0: no event
+        QTest::addColumn<QStringList>("texts");  // health, mana as heard last
+        QTest::addColumn<QStringList>("labels");  // race, damage, armor; empty: no event
+        QTest::newRow("Blade Master clicked") << "" << 6 << "" << "Blade Master" << QList<int>{0, 18, 23, 16}
+                                              << QStringList{"550", "240"}
+                                              << QStringList{"Orcs", "25 - 47", "5"};
+        QTest::newRow("Archmage to level 10") << "" << 0 << "10" << "" << QList<int>{10, 30, 26, 47}
+                                              << QStringList{"850", "705"}
+                                              << QStringList{"", "49 - 55", "6"};
+        QTest::newRow("Archmage's button at level 10")
+            << "10" << 1 << "" << "" << QList<int>{1, 14, 17, 19} << QStringList{"450", "285"}
+            << QStringList{"", "21 - 27", "3"};
+    }
+    void changesAreAnnounced()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, hero);
+        QFETCH(QString, level);
+        QFETCH(QString, caption);
+        QFETCH(QList<int>, values);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, labels);
+        if (!before.isEmpty()) {
+            TypeLevel(before);
+            events.clear();
+        }
+        if (hero) Of(form->SpeedButton(hero))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        if (!level.isEmpty()) TypeLevel(level);
+
+        if (caption.isEmpty()) {
+            QCOMPARE(Count(QAccessible::NameChanged, form->GroupBox1), 0);
+        } else {
+            QCOMPARE(Count(QAccessible::NameChanged, form->GroupBox1), 1);
+            QCOMPARE(Last(QAccessible::NameChanged, form->GroupBox1)->name, caption);
+        }
+        for (int n = 1; n <= 4; ++n) {
+            SpinField* field = form->SpinEdit(n);
+            const Heard* value = Last(QAccessible::ValueChanged, field);
+            const Heard* text = Last(QAccessible::TextUpdated, field);
+            const int expected = values[n - 1];
+            if (!expected) {
+                QVERIFY2(!value && !text, qPrintable(field->objectName()));
+                continue;
+            }
+            QVERIFY2(value && text, qPrintable(field->objectName()));
+            QCOMPARE(value->value, expected);
+            QCOMPARE(text->inserted, QString::number(expected));
+            QCOMPARE(text->textThen, text->inserted);
+        }
+        DisplayField* fields[] = {form->Edit1, form->Edit2};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Heard* text = Last(QAccessible::TextUpdated, fields[i]);
+            if (texts[int(i)].isEmpty()) {
+                QVERIFY(!text);
+                continue;
+            }
+            QVERIFY(text);
+            QCOMPARE(text->inserted, texts[int(i)]);
+            QCOMPARE(text->textThen, texts[int(i)]);
+            QCOMPARE(TextOf(fields[i]), texts[int(i)]);
+        }
+        // The value labels' own change events.
+        for (int i = 0; i < 3; ++i) {
+            const Heard* name = Last(QAccessible::NameChanged, form->Label(5 + i));
+            if (labels[i].isEmpty()) {
+                QVERIFY(!name);
+                continue;
+            }
+            QVERIFY(name);
+            QCOMPARE(name->name, labels[i]);
+        }
+    }
+
+    void firstFigureChangeHeardFromTheShownOne()
+    {
+        form->SpeedButton(6)->click();
+        const Heard* health = Last(QAccessible::TextUpdated, form->Edit1);
+        QVERIFY(health);
+        QCOMPARE(health->removed, QStringLiteral("450"));
+        const Heard* strength = Last(QAccessible::TextUpdated, form->SpinEdit(2));
+        QVERIFY(strength);
+        QCOMPARE(strength->removed, QStringLiteral("14"));
+    }
+
+    // --- the About window
+
+    void aboutWindowLinksAndDefaultButton()
+    {
+        TForm2 about(form.get());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(Of(about.GroupBox1)->role(), QAccessible::Grouping);
+        QCOMPARE(NameOf(about.GroupBox1), QString());
+        for (int n = 1; n <= 6; ++n) {
+            QAccessibleInterface* label = Of(about.Label(n));
+            const bool link = n == 2 || n == 4;
+            QCOMPARE(label->role(), link ? QAccessible::Link : QAccessible::StaticText);
+            QCOMPARE(label->text(QAccessible::Name), about.Label(n)->text());
+            QCOMPARE(bool(label->state().linked), link);
+            if (link) {
+                QVERIFY(label->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+                label->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+        }
+        QCOMPARE(shell->calls, (QList<QUrl>{TForm2::WebSite(), TForm2::MailLink()}));
+        QVERIFY(about.isVisible());
+
+        QAccessibleInterface* ok = Of(about.BitBtn1);
+        QCOMPARE(ok->role(), QAccessible::Button);
+        QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("OK"));
+        QVERIFY(ok->state().defaultButton);
+    }
+};
+
+QTEST_MAIN(AccessibleTest)
+#include "accessible_test.moc"
