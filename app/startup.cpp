@@ -3,15 +3,28 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDir>
 
 #include "ui/design.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/shell.h"
 
 namespace vellmar::app {
 
+QString ProgramDataFolder()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+#ifdef Q_OS_MACOS
+    if (program.path().endsWith(QLatin1String(".app/Contents/MacOS")))
+        return QDir::cleanPath(program.filePath(QStringLiteral("../Resources")));
+#endif
+    return QDir::cleanPath(program.filePath(QStringLiteral(VELLMAR_DATA_FROM_PROGRAM)));
+}
+
 int Run(QApplication& app)
 {
+    ui::SetDataFolder(ProgramDataFolder());
     // The window caption stays the design's; taskbars read the title from
     // the icon text and from the desktop entry this name points to.
     QApplication::setApplicationName(QStringLiteral("vellmar-heroes"));

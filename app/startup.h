@@ -2,10 +2,16 @@
 #define VELLMAR_APP_STARTUP_H
 
 class QApplication;
+class QString;
 
 namespace vellmar::app {
 
-// Sets the application up, creates the main window (which shows itself and
+// The folder the install puts armor.html in, found from the program's own
+// folder: the data folder beside it on Linux, the program's folder itself on
+// Windows, the bundle's resources on macOS.
+QString ProgramDataFolder();
+
+// Sets the application up (the windows' data folder included), creates the main window (which shows itself and
 // runs its activation) and the hidden About window, and runs the event loop
 // until the main window closes. Returns the process's exit code.
 int Run(QApplication& app);

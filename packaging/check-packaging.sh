@@ -4,12 +4,13 @@
 # build tree, so they can run beside the other tests.
 #
 #   check-packaging.sh install-tree --cmake=C --build=B --config=K --work=W
-#       --prefix=P --bindir=D --datadir=D --docdir=D --metainfo=NAME
-#       --program=FILE --table=FILE
+#       --prefix=P --bindir=D --datadir=D --docdir=D --data-from-program=D
+#       --mandir=D --pkgdocdir=D --metainfo=NAME --program=FILE --table=FILE
 #   check-packaging.sh validate-desktop --file=F
-#   check-packaging.sh validate-metainfo --root=R --file=F
+#   check-packaging.sh validate-metainfo --root=R --file=F --licences=DIR
 #   check-packaging.sh deb --cpack=C --build=B --config=K --work=W
-#       --version=V --metainfo=NAME
+#       --version=V --metainfo=NAME --data-from-program=D
+#   check-packaging.sh manual --page=ROFF [--help-of=PROGRAM]
 #
 # Exit status 0: passed, 77: skipped (a tool is missing), other: failed.
 set -euo pipefail
@@ -72,9 +73,21 @@ is_elf() {
   [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = '177ELF' ]
 }
 
+# A gzip file as Debian wants it: sound, with no name and no time stamp
+# (gzip -9n), so that builds are reproducible.
+is_gzip_n() {
+  gzip -t "$1" 2>/dev/null && [ "$(od -An -tx1 -j3 -N5 "$1" | tr -d ' \n')" = 0000000000 ]
+}
+
+# The program's data folder seen from the folder it is installed in, as the
+# program itself finds it.
+beside_program() {
+  printf '%s\n' "$1/${opt[data-from-program]}/armor.html"
+}
+
 # The files every install must hold, under DESTDIR root and prefix.
 check_tree() {
-  local root=$1 prefix=$2 bin data doc desktop path size icon
+  local root=$1 prefix=$2 bin data doc desktop size icon page file
   bin=$root$(under_prefix "$prefix" "${opt[bindir]}")
   data=$root$(under_prefix "$prefix" "${opt[datadir]}")
   doc=$(under_prefix "$prefix" "${opt[docdir]}")
@@ -100,17 +113,28 @@ check_tree() {
   else
     fail "$root$doc/armor.html missing or not the build's copy"
   fi
+  if [ -f "$(beside_program "$bin")" ]; then
+    ok "armor.html found from $bin as ${opt[data-from-program]}"
+  else
+    fail "no armor.html at ${opt[data-from-program]} from $bin"
+  fi
+  for page in vellmar-heroes vellmar-heroes-table; do
+    file=$root$(under_prefix "$prefix" "${opt[mandir]}")/man6/$page.6.gz
+    if is_gzip_n "$file"; then ok "$file"; else fail "no manual page $file compressed with gzip -9n"; fi
+  done
+  file=$root$(under_prefix "$prefix" "${opt[pkgdocdir]}")
+  if [ -f "$file/copyright" ] && is_gzip_n "$file/changelog.gz"; then
+    ok "$file/copyright, $file/changelog.gz"
+  else
+    fail "no copyright or no changelog.gz (gzip -9n) in $file"
+  fi
 
   if [ ! -f "$desktop" ]; then
     fail "no desktop entry $desktop"
     return
   fi
-  path=$(desktop_key "$desktop" Path)
-  if [ "$path" = "$doc" ] && [ -f "$root$path/armor.html" ]; then
-    ok "Path=$path holds armor.html"
-  else
-    fail "desktop entry Path='$path', armor.html is in $doc"
-  fi
+  # The program finds armor.html itself, wherever it is started.
+  if grep -q '^Path=' "$desktop"; then fail "desktop entry sets Path="; fi
   [ "$(desktop_key "$desktop" Exec)" = vellmar-heroes ] || fail "Exec= is not vellmar-heroes"
   [ "$(desktop_key "$desktop" Icon)" = vellmar-heroes ] || fail "Icon= is not vellmar-heroes"
   [ "$(desktop_key "$desktop" StartupWMClass)" = Vellmar-heroes ] || fail "StartupWMClass= is not Vellmar-heroes"
@@ -121,7 +145,7 @@ check_tree() {
 }
 
 cmd_install_tree() {
-  need cmake build config work prefix bindir datadir docdir metainfo program table
+  need cmake build config work prefix bindir datadir docdir data-from-program mandir pkgdocdir metainfo program table
   local f config=() default=${opt[work]}/install-default usr=${opt[work]}/install-usr status
   for f in "${opt[program]}" "${opt[table]}"; do
     [ -x "$f" ] || die "$f is not built: run cmake --build ${opt[build]} before ctest"
@@ -143,7 +167,8 @@ cmd_install_tree() {
   if "$bin/vellmar-heroes-table" --hero 1 --level 1 >/dev/null; then ok "installed vellmar-heroes-table runs"; else fail "installed vellmar-heroes-table fails"; fi
   if command -v timeout >/dev/null; then
     status=0
-    (cd "$usr$(under_prefix /usr "${opt[docdir]}")" && QT_QPA_PLATFORM=offscreen timeout 3 "$bin/vellmar-heroes") >/dev/null 2>&1 || status=$?
+    # From a folder without armor.html, as from a terminal anywhere.
+    (cd "${opt[work]}" && QT_QPA_PLATFORM=offscreen timeout 3 "$bin/vellmar-heroes") >/dev/null 2>&1 || status=$?
     if [ "$status" -eq 124 ]; then ok "installed vellmar-heroes runs until stopped"; else fail "installed vellmar-heroes exited with $status"; fi
   fi
   finish
@@ -166,21 +191,29 @@ cmd_validate_desktop() {
 }
 
 cmd_validate_metainfo() {
-  need root file
+  need root file licences
   command -v appstreamcli >/dev/null || skip "appstreamcli not found (Debian package appstream)"
   [ -f "${opt[file]}" ] || die "${opt[file]} not installed (packaging_install_tree makes it)"
   # The file alone, then with the desktop entry and icon it points to.
   appstreamcli validate --no-net --strict "${opt[file]}" || fail "appstreamcli validate ${opt[file]}"
   appstreamcli validate-tree --no-net --strict "${opt[root]}" || fail "appstreamcli validate-tree ${opt[root]}"
+
+  # The licences the metadata names are those of the tree's LICENSES/.
+  local named tree
+  named=$(sed -n 's:.*<\(metadata\|project\)_license>\(.*\)</.*:\2:p' "${opt[file]}" |
+          tr ' ()' '\n\n\n' | grep -vxE 'AND|OR|WITH|' | sort -u | tr '\n' ' ')
+  tree=$(find "${opt[licences]}" -name '*.txt' -printf '%f\n' | sed 's/[.]txt$//' | sort -u | tr '\n' ' ')
+  if [ "$named" = "$tree" ]; then ok "licences named: $named"; else fail "metadata names '$named', LICENSES/ holds '$tree'"; fi
   finish
 }
 
 cmd_deb() {
-  need cpack build config work version metainfo
-  local tool deb depends path root=${opt[work]}/root config=()
-  for tool in dpkg-deb dpkg-shlibdeps; do
+  need cpack build config work version metainfo data-from-program
+  local tool deb depends root=${opt[work]}/root config=()
+  for tool in dpkg-deb dpkg-shlibdeps dpkg-parsechangelog; do
     command -v "$tool" >/dev/null || skip "$tool not found (Debian packages dpkg, dpkg-dev)"
   done
+  command -v lintian >/dev/null || die "lintian not found (Debian package lintian, in the test packages)"
   [ -f "${opt[build]}/CPackConfig.cmake" ] || die "no ${opt[build]}/CPackConfig.cmake: configure first"
   [ -z "${opt[config]}" ] || config=(-C "${opt[config]}")
   rm -rf -- "${opt[work]}"
@@ -214,26 +247,76 @@ cmd_deb() {
 
   dpkg-deb -x "$deb" "$root"
   local entry
-  for entry in usr/bin/vellmar-heroes usr/bin/vellmar-heroes-table; do
+  # Section games: the programs in /usr/games, their data in /usr/share/games.
+  for entry in usr/games/vellmar-heroes usr/games/vellmar-heroes-table; do
     if [ -x "$root/$entry" ]; then ok "$entry"; else fail "no executable $entry in the package"; fi
   done
+  if [ -f "$(beside_program "$root/usr/games")" ]; then
+    ok "armor.html at ${opt[data-from-program]} from usr/games"
+  else
+    fail "no armor.html at ${opt[data-from-program]} from usr/games in the package"
+  fi
+  for entry in usr/share/man/man6/vellmar-heroes.6.gz usr/share/man/man6/vellmar-heroes-table.6.gz; do
+    [ -f "$root/$entry" ] || fail "no manual page $entry in the package"
+  done
+  local doc=$root/usr/share/doc/vellmar-heroes
+  if head -n 1 "$doc/copyright" 2>/dev/null | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'; then
+    ok "machine-readable copyright"
+  else
+    fail "no machine-readable usr/share/doc/vellmar-heroes/copyright"
+  fi
+  if [ -f "$doc/changelog.gz" ]; then
+    gzip -dc "$doc/changelog.gz" >"${opt[work]}/changelog"
+    if [ "$(dpkg-parsechangelog -l "${opt[work]}/changelog" -S Version)" = "${opt[version]}" ]; then
+      ok "changelog.gz: latest entry ${opt[version]}"
+    else
+      fail "changelog.gz's latest entry is not ${opt[version]}"
+    fi
+  else
+    fail "no usr/share/doc/vellmar-heroes/changelog.gz"
+  fi
   local desktop=$root/usr/share/applications/vellmar-heroes.desktop
   [ -f "$root/usr/share/metainfo/${opt[metainfo]}" ] || fail "no usr/share/metainfo/${opt[metainfo]} in the package"
   [ -f "$root/usr/share/icons/hicolor/48x48/apps/vellmar-heroes.png" ] || fail "no 48x48 icon in the package"
-  if [ -f "$desktop" ]; then
-    path=$(desktop_key "$desktop" Path)
-    if [[ "$path" == /* ]] && [ -f "$root$path/armor.html" ]; then
-      ok "desktop entry Path=$path holds armor.html in the package"
-    else
-      fail "desktop entry Path='$path' holds no armor.html in the package"
-    fi
-  else
-    fail "no usr/share/applications/vellmar-heroes.desktop in the package"
-  fi
+  [ -f "$desktop" ] || fail "no usr/share/applications/vellmar-heroes.desktop in the package"
+
+  # No error or warning; the informational tags are shown, not counted.
+  local status=0 tags
+  tags=$(lintian --display-info --fail-on error,warning "$deb" 2>&1) || status=$?
+  grep -v 'running with root privileges' <<<"$tags" || true
+  if [ "$status" -eq 0 ]; then ok "lintian: no error or warning"; else fail "lintian reports errors or warnings (exit $status)"; fi
   finish
 }
 
-[ $# -ge 1 ] || die "usage: $0 install-tree|validate-desktop|validate-metainfo|deb --option=value..."
+cmd_manual() {
+  need page
+  command -v man >/dev/null || skip "man not found (Debian package man-db)"
+  [ -f "${opt[page]}" ] || die "${opt[page]} is not built: run cmake --build before ctest"
+  local warnings status=0
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "${opt[page]}" 2>&1 >/dev/null) || status=$?
+  if [ "$status" -eq 0 ] && [ -z "$warnings" ]; then
+    ok "man --warnings -l ${opt[page]}"
+  else
+    printf '%s\n' "$warnings" >&2
+    fail "man --warnings -l ${opt[page]} (exit $status)"
+  fi
+
+  [ -n "${opt[help-of]:-}" ] || { finish; return; }
+  # Every option the program's --help names, as the page prints it.
+  local help page option
+  help=$("${opt[help-of]}" --help) || die "${opt[help-of]} --help failed"
+  page=$(LC_ALL=C MANWIDTH=200 man -l "${opt[page]}" 2>/dev/null | col -b)
+  for option in $(grep -oE -- '(^|[][ |])--?[[:alpha:]][[:alnum:]-]*' <<<"$help" | sed 's/^[^-]*//' | sort -u); do
+    if grep -qE -- "(^|[^[:alnum:]-])$option([^[:alnum:]-]|\$)" <<<"$page"; then
+      ok "page names $option"
+    else
+      fail "page does not name $option, which --help lists"
+    fi
+  done
+  finish
+}
+
+[ $# -ge 1 ] || die "usage: $0 install-tree|validate-desktop|validate-metainfo|deb|manual --option=value..."
 command=$1
 shift
 parse_options "$@"
@@ -242,5 +325,6 @@ case $command in
   validate-desktop) cmd_validate_desktop ;;
   validate-metainfo) cmd_validate_metainfo ;;
   deb) cmd_deb ;;
+  manual) cmd_manual ;;
   *) die "unknown check: $command" ;;
 esac

@@ -371,12 +371,12 @@ void TForm1::SpeedButtonClick(int N)
 
 void TForm1::Image1Click()
 {
-    ShellOpen(LocalDocument(QStringLiteral("armor.html")));
+    OpenLocalDocument(QStringLiteral("armor.html"));
 }
 
 void TForm1::Image2Click()
 {
-    ShellOpen(LocalDocument(QStringLiteral("armor.html")));
+    OpenLocalDocument(QStringLiteral("armor.html"));
 }
 
 void TForm1::Exit1Click()

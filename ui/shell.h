@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <QString>
 #include <QUrl>
 
 namespace vellmar::ui {
@@ -16,8 +17,17 @@ void ShellOpen(const QUrl& url);
 using ShellOpener = std::function<void(const QUrl&)>;
 ShellOpener SetShellOpener(ShellOpener opener);
 
-// A document of this name in the process's current directory.
+// The program's own data folder, where an install puts its documents; start-up
+// sets it (empty, the default, means none). Returns the old one.
+QString SetDataFolder(const QString& folder);
+
+// The document of this name in the process's current directory, else in the
+// data folder; an empty URL when neither holds it.
 QUrl LocalDocument(const QString& name);
+
+// Hands LocalDocument(name) to the shell. When there is none, no call is made
+// and one line on standard error names the folders searched.
+void OpenLocalDocument(const QString& name);
 
 }  // namespace vellmar::ui
 

@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/startup.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/tests/shell_recorder.h"
 
 using vellmar::ui::TForm1;
 using vellmar::ui::TForm2;
@@ -57,6 +59,33 @@ private slots:
     void exitEndsTheProgramWithCodeZero()
     {
         QCOMPARE(RunWith([](TForm1* form) { form->Exit1->trigger(); }), 0);
+    }
+
+    void iconsFindTheDocumentInTheDataFolderWhenStartedElsewhere()
+    {
+        // Laid out beside this program as an install lays it out beside the real one.
+        const QDir data(QDir::cleanPath(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VELLMAR_DATA_FROM_PROGRAM))));
+        QCOMPARE(vellmar::app::ProgramDataFolder(), data.path());
+        QVERIFY(data.mkpath(QStringLiteral(".")));
+        QFile document(data.filePath(QStringLiteral("armor.html")));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.close();
+        QTemporaryDir elsewhere;
+        const QString before = QDir::currentPath();
+        const auto putBack = qScopeGuard([&] {
+            QDir::setCurrent(before);
+            document.remove();
+        });
+        QDir::setCurrent(elsewhere.path());
+
+        vellmar::ui::test::ShellRecorder shell;
+        RunWith([](TForm1* form) {
+            QTest::mouseClick(form->Image(1), Qt::LeftButton);
+            form->close();
+        });
+        QCOMPARE(shell.calls.size(), 1);
+        QCOMPARE(shell.calls[0].toLocalFile(), document.fileName());
     }
 
     void closeBoxEndsTheProgramWithCodeZero()

@@ -2,6 +2,9 @@
 // accessibility interfaces as the desktop bridge reads them.
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 // Only to switch accessibility on, as a running screen reader does through
 // the desktop bridge; the offscreen platform has no bridge.
@@ -11,6 +14,7 @@
 
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/shell.h"
 #include "ui/tests/shell_recorder.h"
 
 using namespace vellmar;
@@ -289,6 +293,14 @@ private slots:
 
     void picturesDescribeTheirHints()
     {
+        // The icons open the page only where there is one to open.
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        QFile page(data.filePath(QStringLiteral("armor.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        const QString dataBefore = SetDataFolder(data.path());
+        const auto restore = qScopeGuard([&] { SetDataFolder(dataBefore); });
         for (int n = 1; n <= 5; ++n) {
             PictureBox* image = form->Image(n);
             QAccessibleInterface* i = Of(image);

@@ -45,6 +45,44 @@ private:
         return form->SpeedButton(n)->geometry().center();
     }
     void TypeKeys(const char* keys) { QTest::keyClicks(LevelEdit(), QString::fromLatin1(keys)); }
+    static QWidgetList VisibleWindows()
+    {
+        QWidgetList shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) shown.append(w);
+        return shown;
+    }
+
+    // A current directory and a data folder of the test's own, each holding
+    // armor.html or not; the old ones come back afterwards.
+    struct DocumentFolders {
+        QTemporaryDir current, data;
+        QString currentBefore = QDir::currentPath();
+        QString dataBefore;
+
+        DocumentFolders(bool inCurrent, bool inData)
+        {
+            if (inCurrent) Put(current);
+            if (inData) Put(data);
+            QDir::setCurrent(current.path());
+            dataBefore = SetDataFolder(data.path());
+        }
+        ~DocumentFolders()
+        {
+            QDir::setCurrent(currentBefore);
+            SetDataFolder(dataBefore);
+        }
+        DocumentFolders(const DocumentFolders&) = delete;
+        DocumentFolders& operator=(const DocumentFolders&) = delete;
+
+        static QString Document(const QTemporaryDir& folder) { return folder.filePath(QStringLiteral("armor.html")); }
+        static void Put(const QTemporaryDir& folder)
+        {
+            QFile file(Document(folder));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<html/>");
+        }
+    };
 
 private slots:
     void initTestCase()
@@ -543,25 +581,58 @@ private slots:
 
     void iconsOpenArmorHtmlOncePerClick()
     {
+        const DocumentFolders folders(true, false);
         QTest::mouseClick(form->Image(1), Qt::LeftButton);
         QTest::mouseClick(form->Image(2), Qt::LeftButton);
         QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                            form->Image(2)->mapTo(form.get(), QPoint(5, 5)));
         QTest::mouseClick(form->Image(5), Qt::LeftButton);
         QCOMPARE(shell->calls.size(), 3);
-        const QUrl want = QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("armor.html")));
+        const QUrl want = QUrl::fromLocalFile(folders.Document(folders.current));
         for (const QUrl& url : shell->calls) QCOMPARE(url, want);
     }
 
-    void documentResolvesAgainstTheCurrentDirectory()
+    void documentIsLookedForInTheCurrentDirectoryThenTheDataFolder_data()
     {
-        QTemporaryDir elsewhere;
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(elsewhere.path());
+        QTest::addColumn<bool>("inCurrent");
+        QTest::addColumn<bool>("inData");
+        QTest::addColumn<bool>("opensCurrent");
+        QTest::newRow("current directory only") << true << false << true;
+        QTest::newRow("both, the current directory first") << true << true << true;
+        QTest::newRow("data folder only") << false << true << false;
+    }
+    void documentIsLookedForInTheCurrentDirectoryThenTheDataFolder()
+    {
+        QFETCH(bool, inCurrent);
+        QFETCH(bool, inData);
+        QFETCH(bool, opensCurrent);
+        const DocumentFolders folders(inCurrent, inData);
         QTest::mouseClick(form->Image(1), Qt::LeftButton);
-        QDir::setCurrent(before);
         QCOMPARE(shell->calls.size(), 1);
-        QCOMPARE(shell->calls[0].toLocalFile(), QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("armor.html")));
+        QCOMPARE(shell->calls[0].toLocalFile(), folders.Document(opensCurrent ? folders.current : folders.data));
+    }
+
+    void missingDocumentOpensNothingAndSaysWhereItLooked()
+    {
+        const DocumentFolders folders(false, false);
+        ClickClient(ButtonCentre(3));
+        LevelEdit()->selectAll();
+        TypeKeys("5");
+        const QImage before = form->grab().toImage();
+        const auto shownBefore = VisibleWindows();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        // Exactly this message, which Qt writes to standard error as one line.
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("%1: armor.html not found in %2 or %3")
+                                            .arg(QCoreApplication::applicationName(),
+                                                 QDir::toNativeSeparators(folders.current.path()),
+                                                 QDir::toNativeSeparators(folders.data.path()))));
+        QTest::mouseClick(form->Image(2), Qt::LeftButton);
+        QVERIFY(shell->calls.isEmpty());
+        QCOMPARE(VisibleWindows(), shownBefore);
+        QCOMPARE(form->grab().toImage(), before);
+        QCOMPARE(form->core().CurrentHero, 3);
+        QCOMPARE(Level(), QStringLiteral("5"));
     }
 
     void exitCloses()
