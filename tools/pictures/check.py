@@ -32,6 +32,8 @@ ICON_SIZES = {
 }
 
 OLIVE = (128, 128, 0)
+# The high-resolution renderings, NAME@2x.png and NAME@3x.png.
+HIGH_SCALES = (2, 3)
 
 
 class Problems(list):
@@ -149,6 +151,25 @@ def check_png(path, size, problems):
     problems.need(zlib.crc32(data[12:29]) == struct.unpack(">I", data[29:33])[0], f"{name}: bad IHDR CRC")
 
 
+def check_high(path, size, problems, corner=0):
+    """A high-resolution rendering: RGBA PNG of `size`; with `corner`, the
+    lower-left corner x corner block see-through and nothing else."""
+    name = os.path.basename(path)
+    check_png(path, size, problems)
+    if not corner or problems and problems[-1].startswith(name):
+        return
+    sys.path.insert(0, HERE)
+    import imgio
+    rows = imgio.read_png(path)
+    h = len(rows)
+    clear = {(x, y) for y in range(h - corner, h) for x in range(corner)}
+    for y, row in enumerate(rows):
+        for x, px in enumerate(row):
+            want = 0 if (x, y) in clear else 255
+            if not problems.need(px[3] == want, f"{name}: alpha {px[3]} at {x}, {y}, want {want}"):
+                return
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_DIR
     problems = Problems()
@@ -162,11 +183,24 @@ def main():
         name = f"hero{i:02d}.bmp"
         if have(name):
             check_bmp24(os.path.join(folder, name), size, problems)
+        for s in HIGH_SCALES:
+            high = f"hero{i:02d}@{s}x.png"
+            if have(high):
+                check_high(os.path.join(folder, high), (size[0] * s, size[1] * s), problems, s)
     for name, size in ICON_SIZES.items():
         if have(name):
             check_bmp24(os.path.join(folder, name), size, problems)
+        for s in HIGH_SCALES:
+            high = name.replace(".bmp", f"@{s}x.png")
+            if have(high):
+                check_high(os.path.join(folder, high), (size[0] * s, size[1] * s), problems)
     if have("ok-glyph.bmp"):
         check_glyph(os.path.join(folder, "ok-glyph.bmp"), problems)
+    for s in HIGH_SCALES:
+        if have(f"ok-glyph@{s}x.png"):
+            check_png(os.path.join(folder, f"ok-glyph@{s}x.png"), (36 * s, 18 * s), problems)
+        if have(f"program-48@{s}x.png"):
+            check_png(os.path.join(folder, f"program-48@{s}x.png"), (48 * s, 48 * s), problems)
     if have("program.ico"):
         check_ico(os.path.join(folder, "program.ico"), problems)
     for name, size in (("program-48.png", (48, 48)), ("program-256.png", (256, 256))):

@@ -2,7 +2,9 @@
 """Regenerate every committed picture in ui/pictures/ from the drawings here.
 
 SVG drawings are rasterised by rsvg-convert at their exact pixel size; the
-pixels are then written out by imgio's own BMP/ICO writers.
+pixels are then written out by imgio's own BMP/ICO writers. Every picture the
+window draws is also rendered at two and three times its size, as NAME@2x.png
+and NAME@3x.png, for screens of that density.
 """
 
 import argparse
@@ -22,6 +24,7 @@ import imgio  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "ui", "pictures"))
+HIGH_SCALES = (2, 3)
 
 
 def rasterise(svg, size, work):
@@ -68,6 +71,20 @@ def corner_key(hex_colour):
     return (max(r - 7, 0), max(g - 5, 0), min(b + 3, 255))
 
 
+def see_through_corner(rows, scale):
+    """RGBA rows with the lower-left scale x scale block see-through: what the
+    lower-left pixel is at 1x."""
+    out = [[px + (255,) for px in row] for row in rows]
+    for row in out[len(out) - scale:]:
+        for x in range(scale):
+            row[x] = row[x][:3] + (0,)
+    return out
+
+
+def opaque(rows):
+    return [[px + (255,) for px in row] for row in rows]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", default=DEFAULT_OUT, help="folder for the pictures")
@@ -88,6 +105,10 @@ def main():
             rows = flatten(rasterise(svg, size, work))
             mark_corner(rows, corner_key(heroes.RACES[race][2]))
             imgio.write_bmp24(os.path.join(args.out, f"hero{i:02d}.bmp"), rows)
+            for s in HIGH_SCALES:
+                big = flatten(rasterise(svg, (size[0] * s, size[1] * s), work))
+                imgio.write_png(os.path.join(args.out, f"hero{i:02d}@{s}x.png"),
+                                see_through_corner(big, s))
 
         for name, make in (("attack", icons.attack), ("armor", icons.armor),
                            ("strength", icons.strength), ("agility", icons.agility),
@@ -100,6 +121,9 @@ def main():
             # Icons get a unique corner too, in case they are drawn the same way.
             mark_corner(rows, (rows[-1][0][0], rows[-1][0][1], rows[-1][0][2]))
             imgio.write_bmp24(os.path.join(args.out, name + ".bmp"), rows)
+            for s in HIGH_SCALES:
+                big = flatten(rasterise(svg, (w * s, h * s), work))
+                imgio.write_png(os.path.join(args.out, f"{name}@{s}x.png"), opaque(big))
 
         for size in (48, 256):
             svg = icons.program(size)
@@ -108,8 +132,14 @@ def main():
             imgio.write_png(os.path.join(args.out, f"program-{size}.png"), rows)
             if size == 48:
                 imgio.write_ico8(os.path.join(args.out, "program.ico"), rows, matte=(26, 16, 6))
+        for s in HIGH_SCALES:
+            svg = icons.program(48 * s)
+            imgio.write_png(os.path.join(args.out, f"program-48@{s}x.png"),
+                            rasterise(svg, (48 * s, 48 * s), work))
 
     imgio.write_bmp4(os.path.join(args.out, "ok-glyph.bmp"), glyph.ok_glyph(), glyph.PALETTE)
+    for s in HIGH_SCALES:
+        imgio.write_png(os.path.join(args.out, f"ok-glyph@{s}x.png"), glyph.ok_glyph_rgba(s))
     print("pictures written to", args.out)
 
 
