@@ -9,12 +9,14 @@
 #include <QHash>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "core/headless.h"
 #include "ui/design.h"
 #include "ui/form2.h"
 #include "ui/hints.h"
 #include "ui/pictures.h"
+#include "ui/scaled_picture.h"
 #include "ui/shell.h"
 
 namespace vellmar::ui {
@@ -56,11 +58,15 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowCloseButtonHint)
 {
     InstallDesignFonts();
+    // This window was made before the design font became the default; it
+    // takes it now, so that the menu bar is measured in the font it is laid
+    // out in.
+    setFont(QFont());
     HintStyle::Application();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kMainCaption);
     setWindowIconText(kApplicationTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/program-48.png")));
+    setWindowIcon(ProgramIcon());
 
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -76,11 +82,37 @@ TForm1::TForm1(QWidget* parent)
     BuildGroupBox2();
     BuildMenu();
 
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+    // The menu bar is laid out at its height for the window's width, which
+    // can be a pixel less than its size hint.
+    QMenuBar* bar = menuBar();
+    const int barHeight = bar->heightForWidth(std::max(kClientWidth, bar->minimumWidth()));
+    setFixedSize(kClientWidth, kClientHeight + (barHeight >= 0 ? barHeight : bar->sizeHint().height()));
+    Centre();
+}
+
+QPoint TForm1::CentredOn(const QRect& screen, const QSize& outer)
+{
+    return {screen.x() + (screen.width() - outer.width()) / 2,
+            screen.y() + (screen.height() - outer.height()) / 2};
+}
+
+void TForm1::Centre()
+{
+    // Until a window manager has framed the window its frame is the window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(CentredOn(screen->geometry(), frameGeometry().size()));
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    // The frame is known once the window manager has put it round the
+    // window, which it reports by moving the window: centre it again then,
+    // frame and all, once.
+    if (!framedCentre_ && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        framedCentre_ = true;
+        Centre();
     }
+    QMainWindow::moveEvent(event);
 }
 
 TForm1::~TForm1() = default;
@@ -108,8 +140,8 @@ void TForm1::BuildHeroGrid()
     // Created in order, so that of two overlapping buttons the later one is
     // on top and takes the press.
     for (int n = 1; n <= kHeroCount; ++n) {
-        const QString file = QStringLiteral("hero%1.bmp").arg(n, 2, 10, QLatin1Char('0'));
-        auto* b = new HeroButton(Picture(file, SeeThrough::LowerLeftColour), client);
+        const QString name = QStringLiteral("hero%1").arg(n, 2, 10, QLatin1Char('0'));
+        auto* b = new HeroButton(ScaledPicture(name, SeeThrough::LowerLeftColour), client);
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
         const int column = (n - 1) % 4;
         const int row = (n - 1) / 4;
@@ -182,15 +214,15 @@ void TForm1::BuildGroupBox1()
         const char* accessibleName;
     };
     static constexpr ImageDesign kImages[] = {
-        {80, "attack.bmp", "Attack type: hero"},
-        {112, "armor.bmp", "Armor type: hero"},
-        {144, "strength.bmp", "Primary attribute: strength"},
-        {144, "agility.bmp", "Primary attribute: agility"},
-        {144, "intelligence.bmp", "Primary attribute: intelligence"},
+        {80, "attack", "Attack type: hero"},
+        {112, "armor", "Armor type: hero"},
+        {144, "strength", "Primary attribute: strength"},
+        {144, "agility", "Primary attribute: agility"},
+        {144, "intelligence", "Primary attribute: intelligence"},
     };
     for (std::size_t i = 0; i < Images.size(); ++i) {
-        auto* image = new PictureBox(
-            QPixmap::fromImage(Picture(QString::fromLatin1(kImages[i].picture))), GroupBox1);
+        auto* image =
+            new PictureBox(ScaledPicture(QString::fromLatin1(kImages[i].picture)), GroupBox1);
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(128, kImages[i].y, 25, 25);
         image->setCursor(Qt::PointingHandCursor);
@@ -222,6 +254,7 @@ void TForm1::BuildGroupBox2()
         edit->setGeometry(x, 144, 41, 21);
         edit->setFont(FontOf(style));
         edit->setEnabled(false);
+        UseLegibleDisabledText(edit);
         edit->setAccessibleName(accessible);
         return edit;
     };
@@ -242,6 +275,7 @@ void TForm1::BuildGroupBox2()
         box->setGeometry(88, kBoxes[i].y, 49, 22);
         box->setFont(FontOf(TextStyle::Group));
         box->setEnabled(false);
+        UseLegibleDisabledText(box);
         box->setAccessibleName(QString::fromLatin1(kBoxes[i].accessibleName));
         SpinEdits[i + 1] = box;
     }

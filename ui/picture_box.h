@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "ui/scaled_picture.h"
+
 namespace vellmar::ui {
 
 // An icon of the window: its picture unscaled at the top-left corner, a
@@ -11,7 +13,7 @@ namespace vellmar::ui {
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    PictureBox(const QPixmap& picture, QWidget* parent);
+    PictureBox(const ScaledPicture& picture, QWidget* parent);
 
     // Hint lines come separated by carriage returns; the tooltip needs '\n'.
     // An unchanged hint leaves the tooltip alone.
@@ -28,7 +30,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    ScaledPicture picture_;
     QString hint_;
     bool pressed_ = false;
 };
