@@ -48,8 +48,11 @@ DeviceBox OnDevice(const QPainter& p, const QRect& box)
     const int left = Snap(topLeft.x());
     const int top = Snap(topLeft.y());
     const QRect rect(left, top, Snap(bottomRight.x()) - left, Snap(bottomRight.y()) - top);
+    // Whole device pixels, and never wider than the line's share of the
+    // layout: at 1.5x a 1.5-pixel line is drawn 1 pixel wide, not 2, which
+    // would run into what lies beside it.
     const qreal scale = std::min(std::abs(m.m11()), std::abs(m.m22()));
-    return {rect, std::max(1, Snap(scale))};
+    return {rect, std::max(1, static_cast<int>(std::floor(scale + 1e-9)))};
 }
 
 void FillDevice(QPainter& p, const QRect& device, const QColor& color)

@@ -19,6 +19,7 @@ public:
     // An unchanged hint leaves the tooltip alone.
     void setHint(const QString& text);
     QString hint() const { return hint_; }
+    const ScaledPicture& picture() const { return picture_; }
 
 signals:
     void clicked();
