@@ -23,7 +23,7 @@ void DisplayField::paintEvent(QPaintEvent*)
     QPalette edge = palette();
     edge.setCurrentColorGroup(QPalette::Active);
     DrawBevel(p, edge, rect(), true);
-    constexpr int kInset = 4;  // the edge and two pixels of margin
+    constexpr int kInset = 3;  // the edge and a pixel of margin, where the text always stood
     DrawFieldText(p, *this, rect().adjusted(kInset, 0, -kInset, 0), text_);
 }
 
