@@ -1,5 +1,6 @@
 #include "ui/drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>

@@ -11,6 +11,11 @@ import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# Keep the source folder free of __pycache__.
+sys.dont_write_bytecode = True
+sys.path.insert(0, HERE)
+
+import imgio  # noqa: E402  (our own PNG reader, for the see-through corners)
 DEFAULT_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "ui", "pictures"))
 
 HERO_SIZES = {}
@@ -158,8 +163,6 @@ def check_high(path, size, problems, corner=0):
     check_png(path, size, problems)
     if not corner or problems and problems[-1].startswith(name):
         return
-    sys.path.insert(0, HERE)
-    import imgio
     rows = imgio.read_png(path)
     h = len(rows)
     clear = {(x, y) for y in range(h - corner, h) for x in range(corner)}
