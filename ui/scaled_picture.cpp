@@ -100,11 +100,9 @@ const QPixmap& ScaledPicture::at(qreal ratio) const
 
 QImage Rendering(QStringView name, int scale, SeeThrough seeThrough)
 {
-    // Qt's own reader: these are read rarely and one at a time.
-    const QImage png(Resource(name, QStringLiteral("@%1x.png").arg(scale)));
-    if (png.isNull()) return {};
-    return png.convertToFormat(seeThrough == SeeThrough::None ? QImage::Format_RGB32
-                                                              : QImage::Format_ARGB32_Premultiplied);
+    // In the 1x pictures' own layout: a dense screen reads two dozen of
+    // these as it starts, which Qt's PNG reader made a third slower.
+    return Picture(name.toString().append(QStringLiteral("@%1x.bmp").arg(scale)), seeThrough);
 }
 
 QIcon StripIcon(const QString& name)

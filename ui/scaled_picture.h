@@ -11,7 +11,7 @@ namespace vellmar::ui {
 
 // A built-in picture for screens of any density. The 1x bitmap is decoded
 // at once; a denser screen gets the picture rendered at 2x or 3x
-// (NAME@2x.png, NAME@3x.png), read the first time such a screen draws it, so
+// (NAME@2x.bmp, NAME@3x.bmp), read the first time such a screen draws it, so
 // that a 1x screen never loads them.
 class ScaledPicture {
 public:
@@ -39,9 +39,8 @@ private:
     mutable QPixmap scaled_;
 };
 
-// The rendering of a built-in picture at a scale of 2 or 3, from NAME@2x.png
-// or NAME@3x.png; a null image if there is none. Opaque pictures come as
-// RGB32, see-through ones as premultiplied ARGB32.
+// The rendering of a built-in picture at a scale of 2 or 3, NAME@2x.bmp or
+// NAME@3x.bmp, decoded as Picture does; a null image if there is none.
 QImage Rendering(QStringView name, int scale, SeeThrough seeThrough = SeeThrough::None);
 
 // An icon of two states from a strip of two square pictures, normal on the

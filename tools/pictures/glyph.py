@@ -84,8 +84,3 @@ def ok_glyph(scale=1):
     # The lower-left pixel tells the button which colour is transparent.
     assert rows[-1][0] == OLIVE
     return rows
-
-
-def ok_glyph_rgba(scale):
-    """The strip as RGBA rows, olive see-through: the high-resolution form."""
-    return [[PALETTE[i] + ((0,) if i == OLIVE else (255,)) for i in row] for row in ok_glyph(scale)]

@@ -3,8 +3,9 @@
 
 SVG drawings are rasterised by rsvg-convert at their exact pixel size; the
 pixels are then written out by imgio's own BMP/ICO writers. Every picture the
-window draws is also rendered at two and three times its size, as NAME@2x.png
-and NAME@3x.png, for screens of that density.
+window draws is also rendered at two and three times its size, as NAME@2x.bmp
+and NAME@3x.bmp in the 1x picture's own layout (the program icon as
+program-48@2x.png and @3x.png), for screens of that density.
 """
 
 import argparse
@@ -49,19 +50,22 @@ def flatten(rows, back=(0, 0, 0)):
     return out
 
 
-def mark_corner(rows, key):
+def mark_corner(rows, key, scale=1):
     """Make the lower-left pixel `key` and keep that colour out of the rest.
 
     The window treats the lower-left pixel's colour as transparent everywhere
-    in the picture, so it must not occur anywhere else.
+    in the picture, so it must not occur anywhere else. At a scale of 2 or 3
+    the corner is that many pixels each way: the 1x corner pixel, enlarged.
     """
     h = len(rows)
+    corner = {(x, y) for y in range(h - scale, h) for x in range(scale)}
     for y, row in enumerate(rows):
         for x, px in enumerate(row):
-            if px == key and not (y == h - 1 and x == 0):
+            if px == key and (x, y) not in corner:
                 r, g, b = px
                 row[x] = (r, g, b + 1 if b < 255 else b - 1)
-    rows[h - 1][0] = key
+    for x, y in corner:
+        rows[y][x] = key
     return rows
 
 
@@ -69,20 +73,6 @@ def corner_key(hex_colour):
     """A shade just off the frame colour, so the corner looks like frame."""
     r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
     return (max(r - 7, 0), max(g - 5, 0), min(b + 3, 255))
-
-
-def see_through_corner(rows, scale):
-    """RGBA rows with the lower-left scale x scale block see-through: what the
-    lower-left pixel is at 1x."""
-    out = [[px + (255,) for px in row] for row in rows]
-    for row in out[len(out) - scale:]:
-        for x in range(scale):
-            row[x] = row[x][:3] + (0,)
-    return out
-
-
-def opaque(rows):
-    return [[px + (255,) for px in row] for row in rows]
 
 
 def main():
@@ -107,8 +97,8 @@ def main():
             imgio.write_bmp24(os.path.join(args.out, f"hero{i:02d}.bmp"), rows)
             for s in HIGH_SCALES:
                 big = flatten(rasterise(svg, (size[0] * s, size[1] * s), work))
-                imgio.write_png(os.path.join(args.out, f"hero{i:02d}@{s}x.png"),
-                                see_through_corner(big, s))
+                mark_corner(big, corner_key(heroes.RACES[race][2]), s)
+                imgio.write_bmp24(os.path.join(args.out, f"hero{i:02d}@{s}x.bmp"), big)
 
         for name, make in (("attack", icons.attack), ("armor", icons.armor),
                            ("strength", icons.strength), ("agility", icons.agility),
@@ -123,7 +113,8 @@ def main():
             imgio.write_bmp24(os.path.join(args.out, name + ".bmp"), rows)
             for s in HIGH_SCALES:
                 big = flatten(rasterise(svg, (w * s, h * s), work))
-                imgio.write_png(os.path.join(args.out, f"{name}@{s}x.png"), opaque(big))
+                mark_corner(big, big[-1][0], s)
+                imgio.write_bmp24(os.path.join(args.out, f"{name}@{s}x.bmp"), big)
 
         for size in (48, 256):
             svg = icons.program(size)
@@ -139,7 +130,7 @@ def main():
 
     imgio.write_bmp4(os.path.join(args.out, "ok-glyph.bmp"), glyph.ok_glyph(), glyph.PALETTE)
     for s in HIGH_SCALES:
-        imgio.write_png(os.path.join(args.out, f"ok-glyph@{s}x.png"), glyph.ok_glyph_rgba(s))
+        imgio.write_bmp4(os.path.join(args.out, f"ok-glyph@{s}x.bmp"), glyph.ok_glyph(s), glyph.PALETTE)
     print("pictures written to", args.out)
 
 

@@ -376,7 +376,9 @@ private slots:
                 QCOMPARE(shown.toImage(), portrait.standard().toImage());
             } else if (ratio == rendering) {
                 const QString name = QStringLiteral("hero%1").arg(n, 2, 10, QLatin1Char('0'));
-                QCOMPARE(shown.toImage(), Rendering(name, rendering, SeeThrough::LowerLeftColour));
+                QImage rendered = Rendering(name, rendering, SeeThrough::LowerLeftColour);
+                rendered.setDevicePixelRatio(ratio);
+                QCOMPARE(shown.toImage(), rendered);
             }
         }
     }
@@ -429,8 +431,9 @@ private slots:
         QCOMPARE(disabled.size(), normal.size());
         QVERIFY(disabled.toImage() != normal.toImage());
         if (ratio == 2) {
-            const QImage strip = Rendering(u"ok-glyph", 2, SeeThrough::LowerLeftColour);
-            QCOMPARE(normal.toImage().convertToFormat(strip.format()), strip.copy(0, 0, 36, 36));
+            QImage cell = Rendering(u"ok-glyph", 2, SeeThrough::LowerLeftColour).copy(0, 0, 36, 36);
+            cell.setDevicePixelRatio(ratio);
+            QCOMPARE(normal.toImage().convertToFormat(cell.format()), cell);
         }
 
         const QList<QSize> sizes = form->windowIcon().availableSizes();
