@@ -100,8 +100,9 @@ const QPixmap& ScaledPicture::at(qreal ratio) const
 
 QImage Rendering(QStringView name, int scale, SeeThrough seeThrough)
 {
-    // In the 1x pictures' own layout: a dense screen reads two dozen of
-    // these as it starts, which Qt's PNG reader made a third slower.
+    // In the 1x pictures' own layout, for the same decoder: a dense screen
+    // reads two dozen of these as it starts, and as PNGs through Qt's reader
+    // they took a sixth of its start-up.
     return Picture(name.toString().append(QStringLiteral("@%1x.bmp").arg(scale)), seeThrough);
 }
 
