@@ -75,6 +75,7 @@ void TForm2::setVisible(bool visible)
 
 void TForm2::BuildContents()
 {
+    // The desktop colour, which the window was given.
     const QColor background = palette().color(QPalette::Window);
 
     GroupBox1 = new GroupBox(this);

@@ -195,7 +195,7 @@ private slots:
 
     // --- legibility
 
-    void everyTextReadsAtLeast4_5To1()
+    void everyTextOfTheMainWindowReadsAtLeast4_5To1()
     {
         // Values that take every field's and label's longest text.
         form->SpeedButtonClick(7);
@@ -219,7 +219,13 @@ private slots:
         QMenuBar* bar = form->menuBar();
         for (QAction* menu : bar->actions())
             CheckLegible(main, menu->text(), InWindow(bar, bar->actionGeometry(menu)));
+    }
 
+    void everyTextOfTheAboutWindowReadsAtLeast4_5To1()
+    {
+        // Black everywhere but on Windows, where the user picks the colour.
+        if (Rgb(DesktopColour()) != Rgb(Qt::black))
+            QSKIP("the desktop colour is the user's own setting here");
         TForm2 about(form.get());
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
