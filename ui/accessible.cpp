@@ -166,7 +166,7 @@ public:
     PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
 
     QString imageDescription() const override { return text(QAccessible::Description); }
-    QSize imageSize() const override { return box()->picture().deviceIndependentSize().toSize(); }
+    QSize imageSize() const override { return box()->picture().size(); }
     QPoint imagePosition() const override { return rect().topLeft(); }
 
     QStringList actionNames() const override

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QWidget>
 
 namespace vellmar::ui {
 
@@ -76,6 +77,14 @@ QColor ColorOf(TextStyle style)
     case TextStyle::Field: return {0, 0, 0};
     }
     return {0, 0, 0};
+}
+
+void UseLegibleDisabledText(QWidget* control)
+{
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
+    control->setPalette(pal);
 }
 
 }  // namespace vellmar::ui

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace vellmar::ui {
 
 // The program's title, as taskbars show it; the main window's caption differs.
@@ -25,6 +27,14 @@ QFont DesignFont(int pixels, bool bold = false, bool underline = false);
 enum class TextStyle { Group, Caption, SmallValue, LargeValue, Field };
 QFont FontOf(TextStyle style);
 QColor ColorOf(TextStyle style);
+
+// The grey of a disabled field's text. The toolkit's own disabled grey
+// (190 on a 239 face, 1.6:1) cannot be read; this one, a little darker than
+// the 109 of Windows, reads at 5:1 on the toolkit's 239 face, which 109 only
+// just reaches (4.5:1) on a 240 one.
+inline const QColor kDisabledText{102, 102, 102};
+// Gives a disabled control that grey for its text.
+void UseLegibleDisabledText(QWidget* control);
 
 }  // namespace vellmar::ui
 

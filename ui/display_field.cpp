@@ -3,7 +3,6 @@
 #include <utility>
 
 #include <QPainter>
-#include <QStyleOptionFrame>
 
 #include "ui/accessible.h"
 #include "ui/drawing.h"
@@ -20,15 +19,15 @@ void DisplayField::setText(const QString& text)
 
 void DisplayField::paintEvent(QPaintEvent*)
 {
+    // The sunken client edge of a field over the whole rectangle, in the
+    // colours of an enabled one: a disabled field keeps its edge.
     QPainter p(this);
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
-    frame.midLineWidth = 0;
-    frame.state |= QStyle::State_Sunken;
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &p, this);
-    const int inset = frame.lineWidth + 2;
-    DrawFieldText(p, *this, rect().adjusted(inset, 0, -inset, 0), text_);
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    QPalette edge = palette();
+    edge.setCurrentColorGroup(QPalette::Active);
+    DrawBevel(p, edge, rect(), true);
+    constexpr int kInset = 3;  // the edge and a pixel of margin, where the text always stood
+    DrawFieldText(p, *this, rect().adjusted(kInset, 0, -kInset, 0), text_);
 }
 
 }  // namespace vellmar::ui

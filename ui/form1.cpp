@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "core/headless.h"
 #include "ui/accessible.h"
@@ -17,6 +18,7 @@
 #include "ui/form2.h"
 #include "ui/hints.h"
 #include "ui/pictures.h"
+#include "ui/scaled_picture.h"
 #include "ui/shell.h"
 
 namespace vellmar::ui {
@@ -59,11 +61,15 @@ TForm1::TForm1(QWidget* parent)
 {
     InstallDesignFonts();
     InstallAccessibleFactory();
+    // This window was made before the design font became the default; it
+    // takes it now, so that the menu bar is measured in the font it is laid
+    // out in.
+    setFont(QFont());
     HintStyle::Application();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kMainCaption);
     setWindowIconText(kApplicationTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/program-48.png")));
+    setWindowIcon(ProgramIcon());
 
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -84,11 +90,37 @@ TForm1::TForm1(QWidget* parent)
     for (const TextSlot slot : AllSlots<TextSlot>()) Write(slot, kTextSlotDesign[slot].Text);
     for (const FlagSlot slot : AllSlots<FlagSlot>()) Write(slot, kFlagSlotDesign[slot].On);
 
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+    // The menu bar is laid out at its height for the window's width, which
+    // can be a pixel less than its size hint.
+    QMenuBar* bar = menuBar();
+    const int barHeight = bar->heightForWidth(std::max(kClientWidth, bar->minimumWidth()));
+    setFixedSize(kClientWidth, kClientHeight + (barHeight >= 0 ? barHeight : bar->sizeHint().height()));
+    Centre();
+}
+
+QPoint TForm1::CentredOn(const QRect& screen, const QSize& outer)
+{
+    return {screen.x() + (screen.width() - outer.width()) / 2,
+            screen.y() + (screen.height() - outer.height()) / 2};
+}
+
+void TForm1::Centre()
+{
+    // Until a window manager has framed the window its frame is the window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(CentredOn(screen->geometry(), frameGeometry().size()));
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    // The frame is known once the window manager has put it round the
+    // window, which it reports by moving the window: centre it again then,
+    // frame and all, once.
+    if (!framedCentre_ && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        framedCentre_ = true;
+        Centre();
     }
+    QMainWindow::moveEvent(event);
 }
 
 TForm1::~TForm1() = default;
@@ -116,8 +148,8 @@ void TForm1::BuildHeroGrid()
     // Created in order, so that of two overlapping buttons the later one is
     // on top and takes the press.
     for (int n = 1; n <= kHeroCount; ++n) {
-        const QString file = QStringLiteral("hero%1.bmp").arg(n, 2, 10, QLatin1Char('0'));
-        auto* b = new HeroButton(Picture(file, SeeThrough::LowerLeftColour), client);
+        const QString name = QStringLiteral("hero%1").arg(n, 2, 10, QLatin1Char('0'));
+        auto* b = new HeroButton(ScaledPicture(name, SeeThrough::LowerLeftColour), client);
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
         const int column = (n - 1) % 4;
         const int row = (n - 1) / 4;
@@ -190,15 +222,15 @@ void TForm1::BuildGroupBox1()
         const char* accessibleName;
     };
     static constexpr ImageDesign kImages[] = {
-        {80, "attack.bmp", "Attack type: hero"},
-        {112, "armor.bmp", "Armor type: hero"},
-        {144, "strength.bmp", "Primary attribute: strength"},
-        {144, "agility.bmp", "Primary attribute: agility"},
-        {144, "intelligence.bmp", "Primary attribute: intelligence"},
+        {80, "attack", "Attack type: hero"},
+        {112, "armor", "Armor type: hero"},
+        {144, "strength", "Primary attribute: strength"},
+        {144, "agility", "Primary attribute: agility"},
+        {144, "intelligence", "Primary attribute: intelligence"},
     };
     for (std::size_t i = 0; i < Images.size(); ++i) {
-        auto* image = new PictureBox(
-            QPixmap::fromImage(Picture(QString::fromLatin1(kImages[i].picture))), GroupBox1);
+        auto* image =
+            new PictureBox(ScaledPicture(QString::fromLatin1(kImages[i].picture)), GroupBox1);
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(128, kImages[i].y, 25, 25);
         image->setCursor(Qt::PointingHandCursor);
@@ -230,6 +262,7 @@ void TForm1::BuildGroupBox2()
         edit->setGeometry(x, 144, 41, 21);
         edit->setFont(FontOf(style));
         edit->setEnabled(false);
+        UseLegibleDisabledText(edit);
         return edit;
     };
     Edit1 = field(24, QStringLiteral("Edit1"), S::Field);
@@ -244,6 +277,7 @@ void TForm1::BuildGroupBox2()
         box->setGeometry(88, kBoxTops[i], 49, 22);
         box->setFont(FontOf(TextStyle::Group));
         box->setEnabled(false);
+        UseLegibleDisabledText(box);
         SpinEdits[i + 1] = box;
     }
 }

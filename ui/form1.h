@@ -37,6 +37,9 @@ public:
 
     const Calculator& core() const { return core_; }
 
+    // Where a window of `outer` size, frame included, stands centred on `screen`.
+    static QPoint CentredOn(const QRect& screen, const QSize& outer);
+
     // Controls, by their design names.
     QWidget* client = nullptr;  // the client area below the menu bar
     Bevel* Bevel1 = nullptr;
@@ -71,8 +74,10 @@ public slots:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    void Centre();
     void BuildHeroGrid();
     void BuildGroupBox1();
     void BuildGroupBox2();
@@ -83,6 +88,7 @@ private:
     void FitToText(int label);
 
     std::array<QHash<QString, int>, 13> labelWidths_;
+    bool framedCentre_ = false;
 
     Calculator core_{*this};
 };

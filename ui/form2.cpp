@@ -8,7 +8,8 @@
 #include "ui/accessible.h"
 #include "ui/contacts.h"
 #include "ui/design.h"
-#include "ui/pictures.h"
+#include "ui/desktop_colour.h"
+#include "ui/scaled_picture.h"
 #include "ui/shell.h"
 
 namespace vellmar::ui {
@@ -22,19 +23,6 @@ constexpr QPoint kDesignedOffset{520, 237};
 const QColor kYellow{255, 255, 0};
 const QColor kSilver{192, 192, 192};
 const QColor kGrey{128, 128, 128};
-
-// The OK glyph: two 18 x 18 pictures side by side, normal and disabled; the
-// lower-left pixel's colour is see-through.
-QIcon CheckMark()
-{
-    const QImage sheet = Picture(u"ok-glyph.bmp", SeeThrough::LowerLeftColour);
-    if (sheet.isNull()) return {};
-    const int side = sheet.height();
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(sheet.copy(0, 0, side, side)), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(sheet.copy(side, 0, side, side)), QIcon::Disabled);
-    return icon;
-}
 
 }  // namespace
 
@@ -71,6 +59,9 @@ TForm2::TForm2(QWidget* owner, Contents contents)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About..."));
     setFixedSize(kWidth, kHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, DesktopColour());
+    setPalette(pal);
     setAutoFillBackground(true);
     if (contents == Contents::Now) BuildContents();
 
@@ -86,8 +77,7 @@ void TForm2::setVisible(bool visible)
 
 void TForm2::BuildContents()
 {
-    // Linux desktops publish no background colour; the palette's window
-    // colour stands in for it.
+    // The desktop colour, which the window was given.
     const QColor background = palette().color(QPalette::Window);
 
     GroupBox1 = new GroupBox(this);
@@ -133,7 +123,9 @@ void TForm2::BuildContents()
     connect(static_cast<ClickLabel*>(Label(2)), &ClickLabel::clicked, this, &TForm2::Label2Click);
     connect(static_cast<ClickLabel*>(Label(4)), &ClickLabel::clicked, this, &TForm2::Label4Click);
 
-    BitBtn1 = new QPushButton(CheckMark(), QStringLiteral("OK"), GroupBox1);
+    // The OK glyph: two 18 x 18 pictures side by side, normal and disabled;
+    // the lower-left pixel's colour is see-through.
+    BitBtn1 = new QPushButton(StripIcon(QStringLiteral("ok-glyph")), QStringLiteral("OK"), GroupBox1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(288, 104, 75, 25);
     BitBtn1->setIconSize(QSize(18, 18));

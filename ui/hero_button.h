@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include "ui/scaled_picture.h"
+
 namespace vellmar::ui {
 
 // A picture button of the hero grid: raised when up, sunken with the
@@ -12,17 +14,19 @@ namespace vellmar::ui {
 class HeroButton : public QAbstractButton {
     Q_OBJECT
 public:
-    HeroButton(const QImage& portrait, QWidget* parent);
+    HeroButton(const ScaledPicture& portrait, QWidget* parent);
 
     QSize sizeHint() const override { return {38, 38}; }
-    const QPixmap& portrait() const { return portrait_; }
+    // The 1x portrait.
+    const QPixmap& portrait() const { return portrait_.standard(); }
+    const ScaledPicture& scaledPortrait() const { return portrait_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap portrait_;
+    ScaledPicture portrait_;
 };
 
 }  // namespace vellmar::ui

@@ -8,7 +8,7 @@
 
 namespace vellmar::ui {
 
-PictureBox::PictureBox(const QPixmap& picture, QWidget* parent)
+PictureBox::PictureBox(const ScaledPicture& picture, QWidget* parent)
     : QWidget(parent), picture_(picture)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -33,7 +33,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    p.drawPixmap(0, 0, picture_);
+    DrawPicture(p, QPoint(0, 0), picture_);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "ui/scaled_picture.h"
+
 namespace vellmar::ui {
 
 // An icon of the window: its picture unscaled at the top-left corner, a
@@ -11,13 +13,13 @@ namespace vellmar::ui {
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    PictureBox(const QPixmap& picture, QWidget* parent);
+    PictureBox(const ScaledPicture& picture, QWidget* parent);
 
     // Hint lines come separated by carriage returns; the tooltip needs '\n'.
     // An unchanged hint leaves the tooltip alone.
     void setHint(const QString& text);
     QString hint() const { return hint_; }
-    const QPixmap& picture() const { return picture_; }
+    const ScaledPicture& picture() const { return picture_; }
     // Whether a click does anything (only the attack and armor icons).
     bool HasClickAction() const;
 
@@ -31,7 +33,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    ScaledPicture picture_;
     QString hint_;
     bool pressed_ = false;
 };

@@ -38,22 +38,31 @@ protected:
 
         const QColor ink = isEnabled() ? pal.color(QPalette::Active, QPalette::ButtonText)
                                        : pal.color(QPalette::Disabled, QPalette::ButtonText);
-        const int cx = width() / 2 + (down ? 1 : 0);
-        const int cy = height() / 2 + (down ? 1 : 0);
-        const int half = std::max(1, std::min(width() / 4, height() / 3));
-        QPolygon tip;
-        if (arrow_ == Qt::UpArrow)
-            tip << QPoint(cx - half, cy + half / 2) << QPoint(cx + half, cy + half / 2)
-                << QPoint(cx, cy - half + half / 2);
-        else
-            tip << QPoint(cx - half, cy - half / 2) << QPoint(cx + half, cy - half / 2)
-                << QPoint(cx, cy + half - half / 2);
-        p.setPen(ink);
-        p.setBrush(ink);
-        p.drawPolygon(tip);
+        DrawTip(p, ink, down);
     }
 
 private:
+    // The triangle row by row in device pixels, each row one pixel longer at
+    // both ends than the one before: even 45-degree sides at any scale, and
+    // centred on the button whether it is an odd or even number of device
+    // pixels wide.
+    void DrawTip(QPainter& p, const QColor& ink, bool down)
+    {
+        const DeviceBox box = OnDevice(p, rect());
+        const QRect& d = box.rect;
+        const int shift = down ? box.line : 0;
+        const int even = 1 - d.width() % 2;
+        const int cx = d.left() + d.width() / 2 + shift;
+        const int cy = d.top() + d.height() / 2 + shift;
+        const int half = std::max(1, std::min(d.width() / 4, d.height() / 3));
+        const bool up = arrow_ == Qt::UpArrow;
+        const int apex = up ? cy - half + half / 2 : cy - half / 2 + half;
+        for (int i = 0; i <= half; ++i) {
+            const int y = up ? apex + i : apex - i;
+            FillDevice(p, QRect(cx - i - even, y, 2 * i + 1 + even, 1), ink);
+        }
+    }
+
     Qt::ArrowType arrow_;
 };
 
@@ -214,10 +223,12 @@ void SpinField::resizeEvent(QResizeEvent*)
 
 void SpinField::paintEvent(QPaintEvent*)
 {
-    // A flat single-line border around the text and the arrows.
+    // A flat single-line border around the text and the arrows, in the
+    // frame shade that shows on the white or grey face and on the black
+    // window alike.
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Base));
-    const QColor border = palette().color(QPalette::WindowText);
+    const QColor border = palette().color(QPalette::Active, QPalette::Dark);
     DrawEdge(p, rect(), border, border);
     if (!edit_) DrawFieldText(p, *this, TextRect().adjusted(1, 0, 0, 0), text());
 }

@@ -32,6 +32,9 @@ ICON_SIZES = {
 }
 
 OLIVE = (128, 128, 0)
+# The high-resolution renderings, NAME@2x.bmp and NAME@3x.bmp (the program
+# icon's as program-48@2x.png and @3x.png).
+HIGH_SCALES = (2, 3)
 
 
 class Problems(list):
@@ -83,7 +86,7 @@ def read_bmp(path, problems):
     return {"width": w, "height": h, "bpp": bpp, "colours": colours}, rows
 
 
-def check_bmp24(path, size, problems, unique_corner=True):
+def check_bmp24(path, size, problems, unique_corner=True, scale=1):
     name = os.path.basename(path)
     got = read_bmp(path, problems)
     if got is None:
@@ -94,12 +97,16 @@ def check_bmp24(path, size, problems, unique_corner=True):
     problems.need((info["width"], info["height"]) == size,
                   f"{name}: {info['width']} x {info['height']}, want {size[0]} x {size[1]}")
     if unique_corner and info["bpp"] == 24:
+        # The lower-left scale x scale block is the key colour, which occurs
+        # nowhere else.
         key = rows[-1][0]
-        same = sum(px == key for row in rows for px in row) - 1
+        block = all(rows[-1 - y][x] == key for y in range(scale) for x in range(scale))
+        problems.need(block, f"{name}: lower-left {scale} x {scale} block not all {key}")
+        same = sum(px == key for row in rows for px in row) - scale * scale
         problems.need(same == 0, f"{name}: lower-left colour {key} occurs {same} more times")
 
 
-def check_glyph(path, problems):
+def check_glyph(path, problems, scale=1):
     name = os.path.basename(path)
     got = read_bmp(path, problems)
     if got is None:
@@ -107,8 +114,9 @@ def check_glyph(path, problems):
     info, rows = got
     problems.need(info["bpp"] == 4, f"{name}: {info['bpp']} bits per pixel, want 4")
     problems.need(info["colours"] == 16, f"{name}: {info['colours']} palette entries, want 16")
-    problems.need((info["width"], info["height"]) == (36, 18),
-                  f"{name}: {info['width']} x {info['height']}, want 36 x 18")
+    want = (36 * scale, 18 * scale)
+    problems.need((info["width"], info["height"]) == want,
+                  f"{name}: {info['width']} x {info['height']}, want {want[0]} x {want[1]}")
     if info["bpp"] == 4:
         problems.need(rows[-1][0] == OLIVE, f"{name}: lower-left pixel {rows[-1][0]} is not olive")
 
@@ -162,11 +170,24 @@ def main():
         name = f"hero{i:02d}.bmp"
         if have(name):
             check_bmp24(os.path.join(folder, name), size, problems)
+        for s in HIGH_SCALES:
+            high = f"hero{i:02d}@{s}x.bmp"
+            if have(high):
+                check_bmp24(os.path.join(folder, high), (size[0] * s, size[1] * s), problems, scale=s)
     for name, size in ICON_SIZES.items():
         if have(name):
             check_bmp24(os.path.join(folder, name), size, problems)
+        for s in HIGH_SCALES:
+            high = name.replace(".bmp", f"@{s}x.bmp")
+            if have(high):
+                check_bmp24(os.path.join(folder, high), (size[0] * s, size[1] * s), problems, scale=s)
     if have("ok-glyph.bmp"):
         check_glyph(os.path.join(folder, "ok-glyph.bmp"), problems)
+    for s in HIGH_SCALES:
+        if have(f"ok-glyph@{s}x.bmp"):
+            check_glyph(os.path.join(folder, f"ok-glyph@{s}x.bmp"), problems, s)
+        if have(f"program-48@{s}x.png"):
+            check_png(os.path.join(folder, f"program-48@{s}x.png"), (48 * s, 48 * s), problems)
     if have("program.ico"):
         check_ico(os.path.join(folder, "program.ico"), problems)
     for name, size in (("program-48.png", (48, 48)), ("program-256.png", (256, 256))):

@@ -26,47 +26,61 @@ def _distance(p, a, b):
     return ((px - ax - t * dx) ** 2 + (py - ay - t * dy) ** 2) ** 0.5
 
 
-def check_shape():
-    return [[any(_distance((x, y), a, b) <= HALF_WIDTH for a, b in STROKES) for x in range(SIZE)]
-            for y in range(SIZE)]
+def check_shape(scale=1):
+    """The check on a cell of SIZE * scale pixels; each pixel is sampled at its
+    centre, in the 18-pixel design's units."""
+    n = SIZE * scale
+
+    def at(i):
+        return (i + 0.5) / scale - 0.5
+
+    return [[any(_distance((at(x), at(y)), a, b) <= HALF_WIDTH for a, b in STROKES)
+             for x in range(n)] for y in range(n)]
 
 
 def _inside(shape, x, y):
-    return 0 <= x < SIZE and 0 <= y < SIZE and shape[y][x]
+    n = len(shape)
+    return 0 <= x < n and 0 <= y < n and shape[y][x]
 
 
-def enabled(shape):
-    cell = [[OLIVE] * SIZE for _ in range(SIZE)]
-    for y in range(SIZE):
-        for x in range(SIZE):
+def enabled(shape, scale=1):
+    # Highlight and shadow are one design pixel wide: `scale` pixels.
+    n = len(shape)
+    steps = range(1, scale + 1)
+    cell = [[OLIVE] * n for _ in range(n)]
+    for y in range(n):
+        for x in range(n):
             if shape[y][x]:
                 # Lit from the upper left: edges facing it get the highlight.
-                lit = not _inside(shape, x, y - 1) or not _inside(shape, x - 1, y - 1)
+                lit = any(not _inside(shape, x, y - k) or not _inside(shape, x - k, y - k)
+                          for k in steps)
                 cell[y][x] = LIME if lit else GREEN
-            elif (_inside(shape, x - 1, y - 1) or _inside(shape, x - 1, y)) and \
-                    not any(shape[yy][x] for yy in range(y + 1, SIZE)):
+            elif any(_inside(shape, x - k, y - k) or _inside(shape, x - k, y) for k in steps) and \
+                    not any(shape[yy][x] for yy in range(y + 1, n)):
                 # Shadow only under the lower edge, not inside the notch.
                 cell[y][x] = NAVY
     return cell
 
 
-def disabled(shape):
-    # Embossed look: a white copy one pixel down-right, the grey shape over it.
-    cell = [[OLIVE] * SIZE for _ in range(SIZE)]
-    for y in range(SIZE):
-        for x in range(SIZE):
+def disabled(shape, scale=1):
+    # Embossed look: a white copy one design pixel down-right, the grey shape over it.
+    n = len(shape)
+    cell = [[OLIVE] * n for _ in range(n)]
+    for y in range(n):
+        for x in range(n):
             if shape[y][x]:
                 cell[y][x] = GREY
-            elif _inside(shape, x - 1, y - 1):
+            elif any(_inside(shape, x - k, y - k) for k in range(1, scale + 1)):
                 cell[y][x] = WHITE
     return cell
 
 
-def ok_glyph():
-    """Index rows (top first) of the 36 x 18 strip: enabled left, disabled right."""
-    shape = check_shape()
-    left, right = enabled(shape), disabled(shape)
-    rows = [left[y] + right[y] for y in range(SIZE)]
+def ok_glyph(scale=1):
+    """Index rows (top first) of the strip, 36 x 18 at scale 1: enabled left,
+    disabled right."""
+    shape = check_shape(scale)
+    left, right = enabled(shape, scale), disabled(shape, scale)
+    rows = [left[y] + right[y] for y in range(len(shape))]
     # The lower-left pixel tells the button which colour is transparent.
-    assert rows[SIZE - 1][0] == OLIVE
+    assert rows[-1][0] == OLIVE
     return rows

@@ -2,7 +2,10 @@
 """Regenerate every committed picture in ui/pictures/ from the drawings here.
 
 SVG drawings are rasterised by rsvg-convert at their exact pixel size; the
-pixels are then written out by imgio's own BMP/ICO writers.
+pixels are then written out by imgio's own BMP/ICO writers. Every picture the
+window draws is also rendered at two and three times its size, as NAME@2x.bmp
+and NAME@3x.bmp in the 1x picture's own layout (the program icon as
+program-48@2x.png and @3x.png), for screens of that density.
 """
 
 import argparse
@@ -22,6 +25,7 @@ import imgio  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "ui", "pictures"))
+HIGH_SCALES = (2, 3)
 
 
 def rasterise(svg, size, work):
@@ -46,19 +50,22 @@ def flatten(rows, back=(0, 0, 0)):
     return out
 
 
-def mark_corner(rows, key):
+def mark_corner(rows, key, scale=1):
     """Make the lower-left pixel `key` and keep that colour out of the rest.
 
     The window treats the lower-left pixel's colour as transparent everywhere
-    in the picture, so it must not occur anywhere else.
+    in the picture, so it must not occur anywhere else. At a scale of 2 or 3
+    the corner is that many pixels each way: the 1x corner pixel, enlarged.
     """
     h = len(rows)
+    corner = {(x, y) for y in range(h - scale, h) for x in range(scale)}
     for y, row in enumerate(rows):
         for x, px in enumerate(row):
-            if px == key and not (y == h - 1 and x == 0):
+            if px == key and (x, y) not in corner:
                 r, g, b = px
                 row[x] = (r, g, b + 1 if b < 255 else b - 1)
-    rows[h - 1][0] = key
+    for x, y in corner:
+        rows[y][x] = key
     return rows
 
 
@@ -88,6 +95,10 @@ def main():
             rows = flatten(rasterise(svg, size, work))
             mark_corner(rows, corner_key(heroes.RACES[race][2]))
             imgio.write_bmp24(os.path.join(args.out, f"hero{i:02d}.bmp"), rows)
+            for s in HIGH_SCALES:
+                big = flatten(rasterise(svg, (size[0] * s, size[1] * s), work))
+                mark_corner(big, corner_key(heroes.RACES[race][2]), s)
+                imgio.write_bmp24(os.path.join(args.out, f"hero{i:02d}@{s}x.bmp"), big)
 
         for name, make in (("attack", icons.attack), ("armor", icons.armor),
                            ("strength", icons.strength), ("agility", icons.agility),
@@ -100,6 +111,10 @@ def main():
             # Icons get a unique corner too, in case they are drawn the same way.
             mark_corner(rows, (rows[-1][0][0], rows[-1][0][1], rows[-1][0][2]))
             imgio.write_bmp24(os.path.join(args.out, name + ".bmp"), rows)
+            for s in HIGH_SCALES:
+                big = flatten(rasterise(svg, (w * s, h * s), work))
+                mark_corner(big, big[-1][0], s)
+                imgio.write_bmp24(os.path.join(args.out, f"{name}@{s}x.bmp"), big)
 
         for size in (48, 256):
             svg = icons.program(size)
@@ -108,8 +123,14 @@ def main():
             imgio.write_png(os.path.join(args.out, f"program-{size}.png"), rows)
             if size == 48:
                 imgio.write_ico8(os.path.join(args.out, "program.ico"), rows, matte=(26, 16, 6))
+        for s in HIGH_SCALES:
+            svg = icons.program(48 * s)
+            imgio.write_png(os.path.join(args.out, f"program-48@{s}x.png"),
+                            rasterise(svg, (48 * s, 48 * s), work))
 
     imgio.write_bmp4(os.path.join(args.out, "ok-glyph.bmp"), glyph.ok_glyph(), glyph.PALETTE)
+    for s in HIGH_SCALES:
+        imgio.write_bmp4(os.path.join(args.out, f"ok-glyph@{s}x.bmp"), glyph.ok_glyph(s), glyph.PALETTE)
     print("pictures written to", args.out)
 
 
