@@ -8,7 +8,17 @@
 # other checkouts on the same machine) reuse them:
 #   ${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
 # VELLMAR_JOBS sets the parallel build jobs (default: all cores).
+#
+#   scripts/windows.sh             everything
+#   scripts/windows.sh --prepare   only the packages and the cached Qt and
+#                                  GoogleTest (e.g. a CI job of its own)
 set -euo pipefail
+prepare_only=false
+case ${1:-} in
+  --prepare) prepare_only=true ;;
+  "") ;;
+  *) echo "usage: $0 [--prepare]" >&2; exit 2 ;;
+esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
 
@@ -107,6 +117,10 @@ build_gtest() {
   DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
 }
 cached_build "$gtest_prefix" build_gtest
+if $prepare_only; then
+  say "Qt and GoogleTest for Windows are ready in $cache"
+  exit 0
+fi
 
 # --- Wine ----------------------------------------------------------------------
 export WINEDEBUG=-all
