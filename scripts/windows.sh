@@ -179,7 +179,7 @@ test_prefix="$build/wine"
 say "Building the program for Windows in $build"
 "$qt_prefix/bin/qt-cmake" -S "$top" -B "$build" -G Ninja \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMAR_BUILD_TESTS=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVELLMAR_BUILD_TESTS=ON \
   -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" -DVELLMAR_WINEPREFIX="$test_prefix"
 make_prefix "$test_prefix" null
 prefixes+=("$test_prefix")
@@ -187,7 +187,8 @@ start_wine "$test_prefix"
 # Test discovery runs the test programs as they are built, so Wine runs first.
 build_log="$build/build.log"
 cmake --build "$build" -j "$jobs" 2>&1 | tee "$build_log"
-# The same warnings as the Linux build, which has none.
+# The same warnings as the Linux build, which has none: the compiler's are
+# errors, and the linker's or the resource compiler's fail here.
 if grep -q 'warning:' "$build_log"; then
   echo "The Windows build has warnings (see $build_log)" >&2
   exit 1
