@@ -38,15 +38,22 @@ qt_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 gcc_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
 
-# apt-get source needs a deb-src entry; add one mirroring Debian's own deb
-# entries (deb822 file) if the machine has none.
+# apt-get source needs a deb-src entry; add one mirroring the machine's own
+# Debian entries if it has none.
 have_deb_src() { apt-get source --print-uris -qq "qt6-base=$qt_version" >/dev/null 2>&1; }
 if ! have_deb_src; then
-  src_list=/etc/apt/sources.list.d/vellmar-heroes-deb-src.sources
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    # Debian 12's images keep their entries in deb822 form.
+    src_list=/etc/apt/sources.list.d/vellmar-heroes-deb-src.sources
+    src_entries=$(sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources)
+  else
+    # Installed systems often have one-line entries in sources.list.
+    src_list=/etc/apt/sources.list.d/vellmar-heroes-deb-src.list
+    src_entries=$(sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list)
+  fi
+  [ -n "$src_entries" ] || { echo "No Debian entry in the apt sources to add deb-src for" >&2; exit 1; }
   say "Adding $src_list (Debian source packages)"
-  # Debian 12 keeps its entries in debian.sources; copy them as deb-src.
-  sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-    "${as_root[@]}" tee "$src_list" >/dev/null
+  printf '%s\n' "$src_entries" | "${as_root[@]}" tee "$src_list" >/dev/null
   "${as_root[@]}" apt-get update -qq
   have_deb_src || { echo "Qt's source $qt_version is not in the archive" >&2; exit 1; }
 fi
@@ -63,8 +70,10 @@ cached_build() {
   exec {lock}>"$final.lock"
   flock "$lock"
   if [ ! -e "$final/.complete" ]; then
+    # Holding the lock, any work folder of this key is a killed run's.
+    rm -rf "$final".tmp.*
     local work
-    work=$(mktemp -d "$cache/tmp.XXXXXX")
+    work=$(mktemp -d "$final.tmp.XXXXXX")
     ( trap 'rm -rf "$work"' EXIT
       cd "$work"
       "$builder" "$final" "$work"
@@ -100,7 +109,13 @@ build_qt() {
   src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
   cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$final" "${qt_flags[@]}"
-  cmake --build "$work/build" -j "$jobs"
+  # Qt's own warnings are many: the full log stays quiet, every hundredth
+  # step shows progress, and a failure shows the end of the log.
+  if ! cmake --build "$work/build" -j "$jobs" 2>&1 | tee "$work/build.log" |
+       grep --line-buffered -E '^\[[0-9]*00/'; then
+    tail -n 60 "$work/build.log" >&2
+    return 1
+  fi
   DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
 }
 cached_build "$qt_prefix" build_qt
