@@ -5,13 +5,13 @@
 if(TARGET vellmar-heroes)
   # The Qt DLLs, and the plugins Qt looks for in the program's folder.
   foreach(module Core Gui Widgets)
-    install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION ${VELLMAR_INSTALL_BINDIR})
   endforeach()
   install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
-          DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
+          DESTINATION ${VELLMAR_INSTALL_BINDIR}/platforms)
   if(TARGET Qt6::QWindowsVistaStylePlugin)
     install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
-            DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
+            DESTINATION ${VELLMAR_INSTALL_BINDIR}/styles)
   endif()
 endif()
 
@@ -34,13 +34,13 @@ if(MINGW)
     endif()
     list(APPEND vellmar_runtime_dlls "${found}")
   endforeach()
-  install(FILES ${vellmar_runtime_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${vellmar_runtime_dlls} DESTINATION ${VELLMAR_INSTALL_BINDIR})
   # Copied files are not stripped by install --strip nor by CPack; the
   # runtime and Qt keep symbols a program has no use for (libstdc++ alone
   # goes from 23 MB to 2 MB).
   if(CMAKE_STRIP)
     install(CODE "
-      file(GLOB_RECURSE vellmar_dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.dll\")
+      file(GLOB_RECURSE vellmar_dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VELLMAR_INSTALL_BINDIR}/*.dll\")
       foreach(dll \${vellmar_dlls})
         execute_process(COMMAND [[${CMAKE_STRIP}]] --strip-unneeded \"\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
       endforeach()
