@@ -25,7 +25,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${VELLMAR_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cache=${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
 toolchain="$top/cmake/mingw-w64-x86_64.cmake"
-triple=x86_64-w64-mingw32
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
@@ -148,14 +147,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 # still paint, and grab() returns real pictures) or "x11".
 #   make_prefix <folder> <null|x11>
 make_prefix() {
-  local prefix=$1 display=$2
-  [ -e "$prefix/.vellmar-$display" ] && return 0
-  rm -rf "$prefix"
-  mkdir -p "$prefix"
-  WINEPREFIX=$prefix wineboot -i </dev/null >/dev/null 2>&1
-  cp -L /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
-  local reg="$prefix/vellmar.reg"
-  {
+  local prefix=$1 display=$2 settings
+  settings=$(
     echo 'REGEDIT4'
     echo
     echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
@@ -169,10 +162,18 @@ make_prefix() {
       echo '[HKEY_CURRENT_USER\Software\Wine\Drivers]'
       echo '"Graphics"="null"'
     fi
-  } >"$reg"
+  )
+  # Made with these settings before: kept.
+  [ -f "$prefix/vellmar.reg" ] && [ "$(cat "$prefix/vellmar.reg")" = "$settings" ] && return 0
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
+  WINEPREFIX=$prefix wineboot -i </dev/null >/dev/null 2>&1
+  cp -L /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+  local reg="$prefix/settings.reg"
+  printf '%s\n' "$settings" >"$reg"
   WINEPREFIX=$prefix wine regedit /S "Z:${reg//\//\\}" </dev/null >/dev/null 2>&1
   WINEPREFIX=$prefix wineserver -w
-  touch "$prefix/.vellmar-$display"
+  mv "$reg" "$prefix/vellmar.reg"
 }
 
 # Wine's services, started once with their output detached: otherwise ctest
