@@ -32,19 +32,23 @@ if(WIN32 AND CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX AND NOT CMAKE_CROSSCOMPILI
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run.sh)
 endif()
 
-# The environment of a test that opens windows or links Qt.
+# The environment of a test that opens windows or links Qt:
+#   vellmar_qt_test_environment(<test>... [ENVIRONMENT <VAR=value>...])
 function(vellmar_qt_test_environment)
-  set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${VELLMAR_TEST_PLATFORM}")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "ENVIRONMENT")
+  set(tests ${arg_UNPARSED_ARGUMENTS})
+  set_tests_properties(${tests} PROPERTIES
+                       ENVIRONMENT "QT_QPA_PLATFORM=${VELLMAR_TEST_PLATFORM};${arg_ENVIRONMENT}")
   if(VELLMAR_TEST_PLATFORM MATCHES "^windows")
     # Real windows share the desktop's one active window: window tests run
     # side by side take the activation, and the focus, from each other.
-    set_tests_properties(${ARGN} PROPERTIES RESOURCE_LOCK vellmar_desktop)
+    set_tests_properties(${tests} PROPERTIES RESOURCE_LOCK vellmar_desktop)
   endif()
   if(WIN32 AND NOT CMAKE_CROSSCOMPILING AND vellmar_dll_dirs)
     set(modification "")
     foreach(dir ${vellmar_dll_dirs})
       list(APPEND modification "PATH=path_list_prepend:${dir}")
     endforeach()
-    set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT_MODIFICATION "${modification}")
+    set_tests_properties(${tests} PROPERTIES ENVIRONMENT_MODIFICATION "${modification}")
   endif()
 endfunction()

@@ -179,7 +179,8 @@ make_prefix() {
 # Wine's services, started once with their output detached: otherwise ctest
 # waits on them, or each test pays for their start.
 start_wine() {
-  WINEPREFIX=$1 wineserver -p </dev/null >/dev/null 2>&1
+  # One may run already for this prefix (an earlier run's, or a user's).
+  WINEPREFIX=$1 wineserver -p </dev/null >/dev/null 2>&1 || true
   WINEPREFIX=$1 wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 prefixes=()
