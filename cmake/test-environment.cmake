@@ -37,8 +37,8 @@ endif()
 function(vellmar_qt_test_environment)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "ENVIRONMENT")
   set(tests ${arg_UNPARSED_ARGUMENTS})
-  set_tests_properties(${tests} PROPERTIES
-                       ENVIRONMENT "QT_QPA_PLATFORM=${VELLMAR_TEST_PLATFORM};${arg_ENVIRONMENT}")
+  set(environment "QT_QPA_PLATFORM=${VELLMAR_TEST_PLATFORM}" ${arg_ENVIRONMENT})
+  set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${environment}")
   if(VELLMAR_TEST_PLATFORM MATCHES "^windows")
     # Real windows share the desktop's one active window: window tests run
     # side by side take the activation, and the focus, from each other.
