@@ -1,7 +1,8 @@
 # Runs the table tool and compares its output with a reviewed copy, so that a
 # change to any hero's figure at any level fails and shows the lines changed.
-#   cmake -DTOOL=<tool> -DARGS=<;-list> -DGOLDEN=<file> -DOUTPUT=<file> -P golden_test.cmake
-execute_process(COMMAND ${TOOL} ${ARGS} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE code)
+#   cmake -DTOOL=<tool> -DARGS=<;-list> -DGOLDEN=<file> -DOUTPUT=<file> [-DEMULATOR=<;-list>]
+#         -P golden_test.cmake
+execute_process(COMMAND ${EMULATOR} ${TOOL} ${ARGS} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE code)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "${TOOL} ${ARGS} exited with ${code}")
 endif()

@@ -14,3 +14,14 @@ TEST_PACKAGES=(
   xvfb dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev lintian man-db reuse
 )
+# To cross-build the Windows program and test it under Wine (scripts/windows.sh).
+# qt6-base-dev gives the host tools (moc, rcc, uic) the cross-built Qt uses;
+# dpkg-dev unpacks Qt's source; googletest is built from its source; Xvfb and
+# xdotool watch the installed program open its window.
+WINDOWS_PACKAGES=(
+  g++ cmake ninja-build dpkg-dev xz-utils python3
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  qt6-base-dev qt6-base-dev-tools googletest
+  wine wine64 fonts-wine fonts-liberation nsis
+  xvfb xdotool unzip
+)

@@ -8,22 +8,32 @@ namespace vellmar::ui {
 
 namespace {
 
+#ifdef Q_OS_WIN
+// On Windows the design's face is a bitmap face with Latin letters only. Qt
+// sizes a bitmap face by its cell (13 px for the 11 px letters of 8 points)
+// and draws the letters it lacks, the About window's Cyrillic, from a
+// fallback at that larger size. Its TrueType successor has the same metrics
+// and Cyrillic, and every Windows since 2000 has it: it is asked for first.
+const QStringList kFaces = {QStringLiteral("Microsoft Sans Serif"), kDesignFace};
+const QStringList kStandIns = {QStringLiteral("Microsoft Sans Serif")};
+#else
 // Liberation Sans has Arial's metrics, the closest to the design's face;
 // DejaVu Sans, fontconfig's own choice, is much wider.
+const QStringList kFaces = {kDesignFace, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
 const QStringList kStandIns = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+#endif
 
-// The face actually asked for. Naming a missing family costs fontconfig a
-// fallback search for every font made from it, which showed in start-up
-// time; so where the design's face is missing, its stand-in is named
-// directly.
+// The face actually asked for: the first of kFaces installed. Naming a
+// missing family costs fontconfig a fallback search for every font made
+// from it, which showed in start-up time; so where the design's face is
+// missing, its stand-in is named directly.
 const QString& Face()
 {
     static const QString face = [] {
         // The installed families, not hasFamily(): that asks fontconfig to
         // resolve an alias for every name, which start-up paid for twice.
         const QStringList installed = QFontDatabase::families();
-        if (installed.contains(kDesignFace, Qt::CaseInsensitive)) return kDesignFace;
-        for (const QString& f : kStandIns)
+        for (const QString& f : kFaces)
             if (installed.contains(f, Qt::CaseInsensitive)) return f;
         return kDesignFace;
     }();

@@ -157,6 +157,32 @@ def check_png(path, size, problems):
     problems.need(zlib.crc32(data[12:29]) == struct.unpack(">I", data[29:33])[0], f"{name}: bad IHDR CRC")
 
 
+def check_icns(path, problems):
+    """The macOS icon: 'icns', its length, then PNG elements of the sizes the
+    Finder and the Dock use."""
+    name = os.path.basename(path)
+    with open(path, "rb") as f:
+        data = f.read()
+    if not problems.need(data[:4] == b"icns", f"{name}: not an icns file"):
+        return
+    problems.need(struct.unpack(">I", data[4:8])[0] == len(data), f"{name}: length field")
+    sizes = {b"ic07": 128, b"ic08": 256, b"ic09": 512}
+    seen = set()
+    at = 8
+    while at + 8 <= len(data):
+        kind, length = data[at:at + 4], struct.unpack(">I", data[at + 4:at + 8])[0]
+        if not problems.need(length >= 8 and at + length <= len(data), f"{name}: element {kind!r} overruns"):
+            return
+        png = data[at + 8:at + length]
+        if problems.need(kind in sizes, f"{name}: unexpected element {kind!r}"):
+            seen.add(kind)
+            w, h = struct.unpack(">II", png[16:24])
+            problems.need(png[:8] == b"\x89PNG\r\n\x1a\n" and (w, h) == (sizes[kind], sizes[kind]),
+                          f"{name}: {kind.decode()} is no {sizes[kind]} x {sizes[kind]} PNG")
+        at += length
+    problems.need(seen == set(sizes), f"{name}: has {sorted(k.decode() for k in seen)}")
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_DIR
     problems = Problems()
@@ -190,6 +216,8 @@ def main():
             check_png(os.path.join(folder, f"program-48@{s}x.png"), (48 * s, 48 * s), problems)
     if have("program.ico"):
         check_ico(os.path.join(folder, "program.ico"), problems)
+    if have("program.icns"):
+        check_icns(os.path.join(folder, "program.icns"), problems)
     for name, size in (("program-48.png", (48, 48)), ("program-256.png", (256, 256))):
         if have(name):
             check_png(os.path.join(folder, name), size, problems)

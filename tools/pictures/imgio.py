@@ -64,8 +64,8 @@ def read_png(path):
     return rows
 
 
-def write_png(path, rows):
-    """Write RGBA rows as a plain PNG (filter 0, one IDAT)."""
+def png_bytes(rows):
+    """RGBA rows as a plain PNG (filter 0, one IDAT)."""
     h = len(rows)
     w = len(rows[0])
     raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in rows)
@@ -73,11 +73,33 @@ def write_png(path, rows):
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9))
+            + chunk(b"IEND", b""))
+
+
+def write_png(path, rows):
+    """Write RGBA rows as a plain PNG."""
     with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
+        f.write(png_bytes(rows))
+
+
+# The icns element types that hold a PNG of a given size (macOS 10.7 and on).
+ICNS_PNG_TYPES = {128: b"ic07", 256: b"ic08", 512: b"ic09"}
+
+
+def write_icns(path, images):
+    """Write a macOS .icns of RGBA images {size: rows}, each stored as PNG.
+
+    The file is 'icns' and its total length, then one element per image:
+    its four-letter type, its length with this 8-byte header, the PNG."""
+    body = b""
+    for size, rows in sorted(images.items()):
+        data = png_bytes(rows)
+        body += ICNS_PNG_TYPES[size] + struct.pack(">I", 8 + len(data)) + data
+    with open(path, "wb") as f:
+        f.write(b"icns" + struct.pack(">I", 8 + len(body)) + body)
 
 
 def _row_pad(n):

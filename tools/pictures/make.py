@@ -128,6 +128,11 @@ def main():
             imgio.write_png(os.path.join(args.out, f"program-48@{s}x.png"),
                             rasterise(svg, (48 * s, 48 * s), work))
 
+        # The macOS application bundle's icon.
+        imgio.write_icns(os.path.join(args.out, "program.icns"),
+                         {size: rasterise(icons.program(size), (size, size), work)
+                          for size in sorted(imgio.ICNS_PNG_TYPES)})
+
     imgio.write_bmp4(os.path.join(args.out, "ok-glyph.bmp"), glyph.ok_glyph(), glyph.PALETTE)
     for s in HIGH_SCALES:
         imgio.write_bmp4(os.path.join(args.out, f"ok-glyph@{s}x.bmp"), glyph.ok_glyph(s), glyph.PALETTE)

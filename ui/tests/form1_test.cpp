@@ -210,9 +210,15 @@ private slots:
             QCOMPARE(w->font().pixelSize(), pixels);
             QCOMPARE(w->font().bold(), bold);
             QCOMPARE(w->font().underline(), underline);
-            // The design's face, or its metric-close stand-in.
+            // The design's face, or its metric-close stand-in: on Windows
+            // its TrueType successor.
+#ifdef Q_OS_WIN
+            const QString standIn = QStringLiteral("Microsoft Sans Serif");
+#else
+            const QString standIn = QStringLiteral("Liberation Sans");
+#endif
             const QString family = QFontInfo(w->font()).family();
-            QVERIFY2(family == QStringLiteral("Liberation Sans") || family == kDesignFace,
+            QVERIFY2(family.compare(standIn, Qt::CaseInsensitive) == 0 || family == kDesignFace,
                      qPrintable(family));
         }
     }

@@ -1,0 +1,23 @@
+# vellmar_windows_resources(<target> <file description> [ICON <file>]):
+# gives a Windows executable its version resource, and the icon Explorer,
+# shortcuts and the taskbar show.
+function(vellmar_windows_resources target description)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "ICON" "")
+  if(NOT WIN32)
+    return()
+  endif()
+  set(VELLMAR_RC_NAME ${target})
+  set(VELLMAR_RC_FILE ${target}.exe)
+  set(VELLMAR_RC_DESCRIPTION "${description}")
+  set(VELLMAR_RC_PATCH 0)
+  if(PROJECT_VERSION_PATCH)
+    set(VELLMAR_RC_PATCH ${PROJECT_VERSION_PATCH})
+  endif()
+  set(VELLMAR_RC_ICON "")
+  if(arg_ICON)
+    set(VELLMAR_RC_ICON "IDI_ICON1 ICON \"${arg_ICON}\"")
+  endif()
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/version.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+endfunction()

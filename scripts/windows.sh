@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Cross-builds the program for 64-bit Windows, runs its tests under Wine and
+# makes the zip and the installer in build/windows/.
+#
+# Qt for Windows is built once from Debian's source of the Qt the Linux build
+# uses, as is GoogleTest; both are kept in a cache outside the checkout,
+# keyed by Qt version, compiler version and build flags, so later runs (and
+# other checkouts on the same machine) reuse them:
+#   ${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
+# VELLMAR_JOBS sets the parallel build jobs (default: all cores).
+#
+#   scripts/windows.sh             everything
+#   scripts/windows.sh --prepare   only the packages and the cached Qt and
+#                                  GoogleTest (e.g. a CI job of its own)
+set -euo pipefail
+prepare_only=false
+case ${1:-} in
+  --prepare) prepare_only=true ;;
+  "") ;;
+  *) echo "usage: $0 [--prepare]" >&2; exit 2 ;;
+esac
+top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/packages.sh"
+
+jobs=${VELLMAR_JOBS:-$(nproc 2>/dev/null || echo 2)}
+cache=${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
+toolchain="$top/cmake/mingw-w64-x86_64.cmake"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+say() { printf '\n== %s\n' "$*"; }
+
+# --- Packages, and Qt's source from the same archive as the binaries --------
+"$top/scripts/ensure-packages.sh" "${WINDOWS_PACKAGES[@]}"
+
+qt_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
+gtest_version=$(dpkg-query -W -f='${Version}' googletest)
+gcc_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
+
+# apt-get source needs a deb-src entry; add one mirroring the machine's own
+# Debian entries if it has none.
+have_deb_src() { apt-get source --print-uris -qq "qt6-base=$qt_version" >/dev/null 2>&1; }
+if ! have_deb_src; then
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    # Debian 12's images keep their entries in deb822 form.
+    src_list=/etc/apt/sources.list.d/vellmar-heroes-deb-src.sources
+    src_entries=$(sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources)
+  else
+    # Installed systems often have one-line entries in sources.list.
+    src_list=/etc/apt/sources.list.d/vellmar-heroes-deb-src.list
+    src_entries=$(sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list)
+  fi
+  [ -n "$src_entries" ] || { echo "No Debian entry in the apt sources to add deb-src for" >&2; exit 1; }
+  say "Adding $src_list (Debian source packages)"
+  printf '%s\n' "$src_entries" | "${as_root[@]}" tee "$src_list" >/dev/null
+  "${as_root[@]}" apt-get update -qq
+  have_deb_src || { echo "Qt's source $qt_version is not in the archive" >&2; exit 1; }
+fi
+
+mkdir -p "$cache"
+
+# Builds into a temporary folder inside the cache and renames the finished
+# install into place, so an interrupted build leaves nothing that looks done.
+# A lock makes concurrent runs wait for one build instead of doing it twice.
+#   cached_build <final folder> <function that installs into $DESTDIR$final>
+cached_build() {
+  local final=$1 builder=$2
+  [ -e "$final/.complete" ] && return 0
+  exec {lock}>"$final.lock"
+  flock "$lock"
+  if [ ! -e "$final/.complete" ]; then
+    # Holding the lock, any work folder of this key is a killed run's.
+    rm -rf "$final".tmp.*
+    local work
+    work=$(mktemp -d "$final.tmp.XXXXXX")
+    ( trap 'rm -rf "$work"' EXIT
+      cd "$work"
+      "$builder" "$final" "$work"
+      touch "$work/dest$final/.complete"
+      rm -rf "$final"
+      mv -T "$work/dest$final" "$final" )
+  fi
+  flock -u "$lock"
+  exec {lock}>&-
+}
+
+# --- Qt for Windows ----------------------------------------------------------
+# What a Widgets program needs, and no more. OpenGL goes only through
+# INPUT_opengl; direct2d must stay, the windows plugin needs its font
+# database; Debian's source has no wintab header, so no tablet events.
+qt_flags=(
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF -DFEATURE_androiddeployqt=OFF
+  -DINPUT_opengl=no -DFEATURE_tabletevent=OFF
+)
+flags_hash=$(printf '%s\n' "${qt_flags[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+qt_prefix="$cache/qt-$qt_version-mingw-$gcc_version-$flags_hash"
+
+build_qt() {
+  local final=$1 work=$2
+  say "Building Qt $qt_version for Windows into $final (once)"
+  apt-get source -qq "qt6-base=$qt_version" >/dev/null
+  local src
+  src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+  cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$final" "${qt_flags[@]}"
+  # Qt's own warnings are many: the full log stays quiet, every hundredth
+  # step shows progress, and a failure shows the end of the log.
+  if ! cmake --build "$work/build" -j "$jobs" 2>&1 | tee "$work/build.log" |
+       grep --line-buffered -E '^\[[0-9]*00/'; then
+    tail -n 60 "$work/build.log" >&2
+    return 1
+  fi
+  DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
+}
+cached_build "$qt_prefix" build_qt
+
+# --- GoogleTest for Windows --------------------------------------------------
+gtest_hash=$(cat "$toolchain" | sha256sum | cut -c1-12)
+gtest_prefix="$cache/googletest-$gtest_version-mingw-$gcc_version-$gtest_hash"
+build_gtest() {
+  local final=$1 work=$2
+  say "Building GoogleTest $gtest_version for Windows into $final (once)"
+  cmake -S /usr/src/googletest -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$final" -Dgtest_disable_pthreads=OFF
+  cmake --build "$work/build" -j "$jobs"
+  DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
+}
+cached_build "$gtest_prefix" build_gtest
+if $prepare_only; then
+  say "Qt and GoogleTest for Windows are ready in $cache"
+  exit 0
+fi
+
+# --- Wine ----------------------------------------------------------------------
+export WINEDEBUG=-all
+# No Mono or Gecko prompt; no menu entries written into the home folder.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+
+# A prefix of our own, with Wine's fonts where its font code finds them (out
+# of the box every text is a serif fallback) and the replacements a Windows
+# machine has for the dialog faces. Display: "null" (no X server; windows
+# still paint, and grab() returns real pictures) or "x11".
+#   make_prefix <folder> <null|x11>
+make_prefix() {
+  local prefix=$1 display=$2 settings
+  settings=$(
+    echo 'REGEDIT4'
+    echo
+    echo '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]'
+    echo '"MS Shell Dlg"="Tahoma"'
+    echo '"MS Shell Dlg 2"="Tahoma"'
+    # Wine has no Microsoft Sans Serif; Liberation Sans has near its metrics.
+    echo '"Microsoft Sans Serif"="Liberation Sans"'
+    echo '"Arial"="Liberation Sans"'
+    if [ "$display" = null ]; then
+      echo
+      echo '[HKEY_CURRENT_USER\Software\Wine\Drivers]'
+      echo '"Graphics"="null"'
+    fi
+  )
+  # Made with these settings before: kept.
+  [ -f "$prefix/vellmar.reg" ] && [ "$(cat "$prefix/vellmar.reg")" = "$settings" ] && return 0
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
+  WINEPREFIX=$prefix wineboot -i </dev/null >/dev/null 2>&1
+  cp -L /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+  local reg="$prefix/settings.reg"
+  printf '%s\n' "$settings" >"$reg"
+  WINEPREFIX=$prefix wine regedit /S "Z:${reg//\//\\}" </dev/null >/dev/null 2>&1
+  WINEPREFIX=$prefix wineserver -w
+  mv "$reg" "$prefix/vellmar.reg"
+}
+
+# Wine's services, started once with their output detached: otherwise ctest
+# waits on them, or each test pays for their start.
+start_wine() {
+  # One may run already for this prefix (an earlier run's, or a user's).
+  WINEPREFIX=$1 wineserver -p </dev/null >/dev/null 2>&1 || true
+  WINEPREFIX=$1 wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+prefixes=()
+stop_wine() {
+  local p
+  for p in "${prefixes[@]}"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
+}
+trap stop_wine EXIT
+
+# --- The program, the table tool and the tests --------------------------------
+build="$top/build/windows"
+test_prefix="$build/wine"
+say "Building the program for Windows in $build"
+"$qt_prefix/bin/qt-cmake" -S "$top" -B "$build" -G Ninja \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVELLMAR_BUILD_TESTS=ON \
+  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" -DVELLMAR_WINEPREFIX="$test_prefix"
+make_prefix "$test_prefix" null
+prefixes+=("$test_prefix")
+start_wine "$test_prefix"
+# Test discovery runs the test programs as they are built, so Wine runs first.
+build_log="$build/build.log"
+cmake --build "$build" -j "$jobs" 2>&1 | tee "$build_log"
+# The same warnings as the Linux build, which has none: the compiler's are
+# errors, and the linker's or the resource compiler's fail here.
+if grep -q 'warning:' "$build_log"; then
+  echo "The Windows build has warnings (see $build_log)" >&2
+  exit 1
+fi
+
+say "Testing under Wine"
+WINEPREFIX=$test_prefix ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# --- The zip and the installer --------------------------------------------------
+say "Packing the zip and the installer"
+rm -f "$build"/vellmar-heroes-*-win64.zip "$build"/vellmar-heroes-*-win64.exe
+(cd "$build" && cpack -C RelWithDebInfo)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zip="$build/vellmar-heroes-$version-win64.zip"
+installer="$build/vellmar-heroes-$version-win64.exe"
+ls -l "$zip" "$installer"
+
+# A Linux table tool to compare with, built from the same sources.
+host="$build/host"
+cmake -S "$top" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DVELLMAR_BUILD_GUI=OFF -DVELLMAR_BUILD_TESTS=OFF >/dev/null
+cmake --build "$host" --target vellmar-heroes-table -j "$jobs" >/dev/null
+
+# The installer is tried in a prefix of its own on an X server, so that what
+# it leaves behind shows and the program's window can be watched for.
+check="$top/packaging/windows/check-windows.sh"
+install_prefix="$build/wine-install"
+rm -rf "$install_prefix"
+make_prefix "$install_prefix" x11
+prefixes+=("$install_prefix")
+"$check" --zip="$zip" --installer="$installer" --prefix="$install_prefix" \
+  --linux-table="$host/cli/vellmar-heroes-table" --work="$build/check" --version="$version"
+
+say "Done: $zip, $installer"
