@@ -32,8 +32,13 @@ def pump(until, seconds=WAIT_SECONDS):
     while True:
         while context.pending():
             context.iteration(False)
-        if until():
-            return True
+        try:
+            if until():
+                return True
+        except GLib.Error:
+            # An object went away while it was read: the tree is still
+            # changing (a window closing), so look again.
+            pass
         if time.monotonic() > deadline:
             return False
         time.sleep(0.02)
