@@ -91,10 +91,14 @@ TForm1::TForm1(QWidget* parent)
     for (const FlagSlot slot : AllSlots<FlagSlot>()) Write(slot, kFlagSlotDesign[slot].On);
 
     // The menu bar is laid out at its height for the window's width, which
-    // can be a pixel less than its size hint.
+    // can be a pixel less than its size hint. Fixed at that height, it stays
+    // so when the platform measures it again later (Windows does at a scale
+    // factor), and the client area keeps its design size.
     QMenuBar* bar = menuBar();
-    const int barHeight = bar->heightForWidth(std::max(kClientWidth, bar->minimumWidth()));
-    setFixedSize(kClientWidth, kClientHeight + (barHeight >= 0 ? barHeight : bar->sizeHint().height()));
+    const int forWidth = bar->heightForWidth(std::max(kClientWidth, bar->minimumWidth()));
+    const int barHeight = forWidth >= 0 ? forWidth : bar->sizeHint().height();
+    bar->setFixedHeight(barHeight);
+    setFixedSize(kClientWidth, kClientHeight + barHeight);
     Centre();
 }
 
