@@ -29,6 +29,7 @@ int Run(QApplication& app)
     // the icon text and from the desktop entry this name points to.
     QApplication::setApplicationName(QStringLiteral("vellmar-heroes"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vellmar-heroes"));
+    ui::InstallApplicationStyle();
 
     auto Form1 = std::make_unique<ui::TForm1>();
     Form1->show();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "ui/design.h"
 #include "ui/form1.h"
 
 namespace {
@@ -33,6 +34,7 @@ BENCHMARK(BM_LevelChangeThroughWindow);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    vellmar::ui::InstallApplicationStyle();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,7 +10,8 @@ namespace vellmar::ui {
 // What screen readers see of the program's own controls: each control class
 // gets the accessible form of the standard control it stands for (group box,
 // read-only field, spin button, picture, radio button, link), through Qt's
-// accessibility interfaces. Installed once per run, by the first window made.
+// accessibility interfaces. Installed once per run, by
+// InstallApplicationStyle().
 void InstallAccessibleFactory();
 
 // The hooks a control calls when what it shows changes, so that a screen

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QStyleFactory>
 #include <QWidget>
+
+#include "ui/accessible.h"
+#include "ui/hints.h"
 
 namespace vellmar::ui {
 
@@ -40,8 +44,6 @@ const QString& Face()
     return face;
 }
 
-}  // namespace
-
 void InstallDesignFonts()
 {
     QFont::insertSubstitutions(kDesignFace, kStandIns);
@@ -51,6 +53,18 @@ void InstallDesignFonts()
     // font used nowhere.
     const QFont standard = DesignFont(11);
     if (QApplication::font() != standard) QApplication::setFont(standard);
+}
+
+}  // namespace
+
+void InstallApplicationStyle()
+{
+    InstallDesignFonts();
+    InstallAccessibleFactory();
+    if (HintStyle::Application()) return;
+    // Fusion everywhere: the layout is in pixels and must not depend on the
+    // desktop's theme.
+    QApplication::setStyle(new HintStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 }
 
 QFont DesignFont(int pixels, bool bold, bool underline)

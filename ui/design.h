@@ -16,9 +16,11 @@ inline const QString kMainCaption = QStringLiteral("Vellmar Heroes v.1.18a");
 // The windows were laid out for "MS Sans Serif" at 96 dpi. Where that face
 // is missing, a metric-close one stands in.
 inline const QString kDesignFace = QStringLiteral("MS Sans Serif");
-// Puts the stand-in in place and makes the design font the application's
-// default. Needs the application object.
-void InstallDesignFonts();
+// Sets the application up for the windows, once, before the first is made:
+// puts the stand-in face in place, makes the design font the application's
+// default, and installs the accessible forms of the controls and the hint
+// style. Needs the application object.
+void InstallApplicationStyle();
 
 // A design font by its character height in pixels (11 px is 8 points).
 QFont DesignFont(int pixels, bool bold = false, bool underline = false);

@@ -59,13 +59,6 @@ TForm1::TForm1(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint)
 {
-    InstallDesignFonts();
-    InstallAccessibleFactory();
-    // This window was made before the design font became the default; it
-    // takes it now, so that the menu bar is measured in the font it is laid
-    // out in.
-    setFont(QFont());
-    HintStyle::Application();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kMainCaption);
     setWindowIconText(kApplicationTitle);
@@ -390,10 +383,8 @@ bool TForm1::event(QEvent* event)
 void TForm1::FormActivate()
 {
     if (core_.Activated()) return;
-    HintStyle& hints = HintStyle::Application();
-    hints.HintPause = 0;
-    hints.HintHidePause = 10000;
-    for (PictureBox* image : Images) image->setToolTipDuration(hints.HintHidePause);
+    if (HintStyle* hints = HintStyle::Application()) hints->HintPause = 0;
+    for (PictureBox* image : Images) image->setToolTipDuration(kHintHidePause);
     core_.FormActivate();
 }
 

@@ -54,8 +54,6 @@ QPoint TForm2::DesignedPlace(const QRect& monitor, const QSize& size)
 TForm2::TForm2(QWidget* owner, Contents contents)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    InstallDesignFonts();
-    InstallAccessibleFactory();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About..."));
     setFixedSize(kWidth, kHeight);

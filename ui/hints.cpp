@@ -1,7 +1,6 @@
 #include "ui/hints.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 namespace vellmar::ui {
 
@@ -12,14 +11,9 @@ int HintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
     return QProxyStyle::styleHint(hint, option, widget, data);
 }
 
-HintStyle& HintStyle::Application()
+HintStyle* HintStyle::Application()
 {
-    if (auto* style = qobject_cast<HintStyle*>(QApplication::style())) return *style;
-    // Fusion everywhere: the layout is in pixels and must not depend on the
-    // desktop's theme.
-    auto* style = new HintStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setStyle(style);
-    return *style;
+    return qobject_cast<HintStyle*>(QApplication::style());
 }
 
 }  // namespace vellmar::ui

@@ -5,22 +5,25 @@
 
 namespace vellmar::ui {
 
-// The application-wide hint timings: how long the pointer rests before a hint
-// shows, and how long a shown hint stays.
+// The application-wide hint timing: how long the pointer rests before a hint
+// shows.
 class HintStyle : public QProxyStyle {
     Q_OBJECT
 public:
     explicit HintStyle(QStyle* base = nullptr) : QProxyStyle(base) {}
 
-    int HintPause = 700;       // ms
-    int HintHidePause = 10000;  // ms
+    int HintPause = 700;  // ms
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override;
 
-    // The style the application uses, installed on first use.
-    static HintStyle& Application();
+    // The application's, once InstallApplicationStyle() has put it in place;
+    // null before.
+    static HintStyle* Application();
 };
+
+// How long a shown hint stays; each control with a hint is given it.
+inline constexpr int kHintHidePause = 10000;  // ms
 
 }  // namespace vellmar::ui
 

@@ -12,6 +12,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "ui/design.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/shell.h"
@@ -124,6 +125,7 @@ private slots:
         QAccessible::installUpdateHandler(Listen);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QVERIFY(QAccessible::isActive());
+        InstallApplicationStyle();
     }
     void init()
     {

@@ -139,6 +139,7 @@ private slots:
         ratio = qApp->devicePixelRatio();
         line = std::max(1, static_cast<int>(std::floor(ratio)));
         qInfo("device pixel ratio %g", ratio);
+        InstallApplicationStyle();
     }
 
     void init()

@@ -89,6 +89,7 @@ private slots:
     {
         // The decimal separator the field accepts follows the locale.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        InstallApplicationStyle();
     }
 
     void init()
@@ -567,7 +568,8 @@ private slots:
 
     void hintsShowTheirLinesAtOnceForTenSeconds()
     {
-        QCOMPARE(HintStyle::Application().styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 0);
+        QVERIFY(HintStyle::Application());
+        QCOMPARE(HintStyle::Application()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 0);
         const std::string_view attributes[] = {kStrengthHint, kAgilityHint, kIntelligenceHint};
         for (int i = 3; i <= 5; ++i) {
             QString want = QString::fromUtf8(attributes[i - 3].data(), qsizetype(attributes[i - 3].size()));

@@ -45,6 +45,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { InstallApplicationStyle(); }
+
     void init()
     {
         shell = std::make_unique<test::ShellRecorder>();
