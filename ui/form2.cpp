@@ -88,23 +88,31 @@ void TForm2::BuildContents()
         QString text;
         QColor color;
         QFont font;
+        void (TForm2::*click)() = nullptr;  // a link's handler
     };
     const QString site = QString::fromUtf8(contacts::kWebSite);
     const LabelDesign labels[] = {
         {1, 16, QStringLiteral("Vellmar's Heroes v.1.18a"), kYellow, DesignFont(13, false, true)},
-        {2, 40, QStringLiteral("Специально для ") + site, kSilver, DesignFont(11, true)},
+        {2, 40, QStringLiteral("Специально для ") + site, kSilver, DesignFont(11, true), &TForm2::Label2Click},
         {6, 64, QStringLiteral("Автор и программист ") + QString::fromUtf8(contacts::kAuthor) + QLatin1Char('"'),
          kGrey, DesignFont(11, true)},
         {3, 80, QStringLiteral("Буду признателен вашим предложениям и комментариям!"), kGrey,
          DesignFont(11, true)},
         {4, 96, QStringLiteral("E-mail: ") + QString::fromUtf8(contacts::kShownEmail), kSilver,
-         DesignFont(11, true)},
+         DesignFont(11, true), &TForm2::Label4Click},
         {5, 112, QStringLiteral("ICQ: ") + QString::fromUtf8(contacts::kMessenger), kGrey,
          DesignFont(11, true)},
     };
     for (const LabelDesign& d : labels) {
-        QLabel* label = (d.number == 2 || d.number == 4) ? new ClickLabel(d.text, GroupBox1)
-                                                         : new QLabel(d.text, GroupBox1);
+        QLabel* label = nullptr;
+        if (d.click) {
+            auto* link = new ClickLabel(d.text, GroupBox1);
+            link->setCursor(Qt::PointingHandCursor);
+            connect(link, &ClickLabel::clicked, this, d.click);
+            label = link;
+        } else {
+            label = new QLabel(d.text, GroupBox1);
+        }
         label->setObjectName(QStringLiteral("Label%1").arg(d.number));
         label->move(8, d.y);
         label->setFont(d.font);
@@ -117,9 +125,6 @@ void TForm2::BuildContents()
         label->adjustSize();
         Labels[static_cast<std::size_t>(d.number - 1)] = label;
     }
-    for (int n : {2, 4}) Label(n)->setCursor(Qt::PointingHandCursor);
-    connect(static_cast<ClickLabel*>(Label(2)), &ClickLabel::clicked, this, &TForm2::Label2Click);
-    connect(static_cast<ClickLabel*>(Label(4)), &ClickLabel::clicked, this, &TForm2::Label4Click);
 
     // The OK glyph: two 18 x 18 pictures side by side, normal and disabled;
     // the lower-left pixel's colour is see-through.
