@@ -5,13 +5,15 @@
 #include <QFont>
 #include <QString>
 
+#include "core/version.h"
+
 class QWidget;
 
 namespace vellmar::ui {
 
 // The program's title, as taskbars show it; the main window's caption differs.
 inline const QString kApplicationTitle = QStringLiteral("Vellmar's heroes");
-inline const QString kMainCaption = QStringLiteral("Vellmar Heroes v.1.18a");
+inline const QString kMainCaption = QStringLiteral("Vellmar Heroes v.") + QLatin1String(kShownVersion);
 
 // The windows were laid out for "MS Sans Serif" at 96 dpi. Where that face
 // is missing, a metric-close one stands in.

@@ -92,7 +92,8 @@ void TForm2::BuildContents()
     };
     const QString site = QString::fromUtf8(contacts::kWebSite);
     const LabelDesign labels[] = {
-        {1, 16, QStringLiteral("Vellmar's Heroes v.1.18a"), kYellow, DesignFont(13, false, true)},
+        {1, 16, QStringLiteral("Vellmar's Heroes v.") + QLatin1String(kShownVersion), kYellow,
+         DesignFont(13, false, true)},
         {2, 40, QStringLiteral("Специально для ") + site, kSilver, DesignFont(11, true), &TForm2::Label2Click},
         {6, 64, QStringLiteral("Автор и программист ") + QString::fromUtf8(contacts::kAuthor) + QLatin1Char('"'),
          kGrey, DesignFont(11, true)},

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/display.h"
 #include "ui/drawing.h"
 
 namespace vellmar::ui {
@@ -20,7 +21,7 @@ void PictureBox::setHint(const QString& text)
     if (text == hint_) return;
     hint_ = text;
     QString lines = text;
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines.replace(QLatin1Char(kHintLineBreak), QLatin1Char('\n'));
     setToolTip(lines);
 }
 

@@ -111,7 +111,7 @@ private slots:
 
     void windowSettings()
     {
-        QCOMPARE(form->windowTitle(), QStringLiteral("Vellmar Heroes v.1.18a"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Vellmar Heroes v." VELLMAR_SHOWN_VERSION));
         QCOMPARE(form->windowIconText(), QStringLiteral("Vellmar's heroes"));
         QCOMPARE(form->client->size(), QSize(500, 236));
         QCOMPARE(form->client->mapTo(form.get(), QPoint(0, 0)),

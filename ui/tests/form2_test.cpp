@@ -70,7 +70,7 @@ private slots:
         QTest::addColumn<bool>("underline");
         QTest::addColumn<QColor>("color");
         const QColor yellow(255, 255, 0), silver(192, 192, 192), grey(128, 128, 128);
-        QTest::newRow("Label1") << "Label1" << QPoint(8, 16) << "Vellmar's Heroes v.1.18a" << 13 << false << true << yellow;
+        QTest::newRow("Label1") << "Label1" << QPoint(8, 16) << "Vellmar's Heroes v." VELLMAR_SHOWN_VERSION << 13 << false << true << yellow;
         QTest::newRow("Label2") << "Label2" << QPoint(8, 40) << QStringLiteral("Специально для ") + Setting(VELLMAR_WEB_SITE) << 11 << true << false << silver;
         QTest::newRow("Label6") << "Label6" << QPoint(8, 64) << QStringLiteral("Автор и программист ") + Setting(VELLMAR_AUTHOR) + QLatin1Char('"') << 11 << true << false << grey;
         QTest::newRow("Label3") << "Label3" << QPoint(8, 80) << QStringLiteral("Буду признателен вашим предложениям и комментариям!") << 11 << true << false << grey;
