@@ -15,11 +15,11 @@ void BM_LevelChangeThroughWindow(benchmark::State& state)
     vellmar::ui::TForm1 form;
     form.show();
     QApplication::processEvents();
-    QWidget* field = form.SpinEdit(1)->edit();
+    QWidget* field = form.SpinEdit(vellmar::ui::TForm1::kLevelSpinEdit)->edit();
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     // Between levels 5 and 6, so every press really changes the level.
-    form.SpinEdit(1)->model().SetValue(5);
+    form.SpinEdit(vellmar::ui::TForm1::kLevelSpinEdit)->model().SetValue(5);
     bool goUp = true;
     for (auto _ : state) {
         QApplication::sendEvent(field, goUp ? &up : &down);

@@ -29,6 +29,11 @@ struct OneBased {
         return items[static_cast<std::size_t>(i - 1)];
     }
 
+    constexpr auto begin() { return items.begin(); }
+    constexpr auto end() { return items.end(); }
+    constexpr auto begin() const { return items.begin(); }
+    constexpr auto end() const { return items.end(); }
+
     friend constexpr bool operator==(const OneBased&, const OneBased&) = default;
 };
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <iterator>
-#include <tuple>
 #include <utility>
 
 #include <QApplication>
@@ -122,13 +121,13 @@ void TForm1::moveEvent(QMoveEvent* event)
 
 TForm1::~TForm1() = default;
 
-void TForm1::FitToText(int n)
+void TForm1::FitToText(int32_t n)
 {
     // Labels size themselves to their text with the left edge fixed.
     // Measuring the text was most of a level change's cost, and a value label
     // only ever shows a few dozen texts, so each width is measured once.
     QLabel* label = Label(n);
-    QHash<QString, int>& widths = labelWidths_[static_cast<std::size_t>(n - 1)];
+    QHash<QString, int>& widths = labelWidths_[n];
     auto it = widths.constFind(label->text());
     if (it == widths.cend()) it = widths.insert(label->text(), TextWidth(label->font(), label->text()));
     label->resize(*it, label->height());
@@ -155,7 +154,7 @@ void TForm1::BuildHeroGrid()
         if (n <= kLastHandCursorButton) b->setCursor(Qt::PointingHandCursor);
         b->setAccessibleName(QString::fromUtf8(RosterTable()[n].Name));
         HeroGroup->addButton(b, n);
-        SpeedButtons[static_cast<std::size_t>(n - 1)] = b;
+        SpeedButtons[n] = b;
     }
     SpeedButton(1)->setChecked(true);
     connect(HeroGroup, &QButtonGroup::idClicked, this, &TForm1::SpeedButtonClick);
@@ -196,8 +195,8 @@ void TForm1::BuildLabels()
         {2, 24, 128, 13, "Health:", S::Caption},
         {2, 100, 128, 13, "Mana:", S::Caption},
     };
-    static_assert(std::size(kLabels) == std::tuple_size_v<decltype(Labels)>);
-    for (std::size_t i = 0; i < Labels.size(); ++i) {
+    static_assert(std::ssize(kLabels) == decltype(Labels)::size());
+    for (int32_t i = 0; i < Labels.size(); ++i) {
         const LabelDesign& d = kLabels[i];
         auto* label = new QLabel(QString::fromLatin1(d.text), d.group == 1 ? GroupBox1 : GroupBox2);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
@@ -206,8 +205,8 @@ void TForm1::BuildLabels()
         label->setWordWrap(false);
         Paint(label, Qt::black, ColorOf(d.style));
         label->setGeometry(d.x, d.y, 0, std::max(d.height, QFontMetrics(label->font()).height()));
-        Labels[i] = label;
-        FitToText(static_cast<int>(i) + 1);
+        Labels[i + 1] = label;
+        FitToText(i + 1);
     }
 }
 
@@ -225,7 +224,8 @@ void TForm1::BuildGroupBox1()
         {144, "agility", "Primary attribute: agility"},
         {144, "intelligence", "Primary attribute: intelligence"},
     };
-    for (std::size_t i = 0; i < Images.size(); ++i) {
+    static_assert(std::ssize(kImages) == decltype(Images)::size());
+    for (int32_t i = 0; i < Images.size(); ++i) {
         auto* image =
             new PictureBox(ScaledPicture(QString::fromLatin1(kImages[i].picture)), GroupBox1);
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
@@ -233,12 +233,12 @@ void TForm1::BuildGroupBox1()
         image->setCursor(Qt::PointingHandCursor);
         image->setAccessibleName(QString::fromLatin1(kImages[i].accessibleName));
         Paint(image, Qt::black, Qt::white);
-        Images[i] = image;
+        Images[i + 1] = image;
     }
-    connect(Image(1), &PictureBox::clicked, this, &TForm1::Image1Click);
-    connect(Image(2), &PictureBox::clicked, this, &TForm1::Image2Click);
+    connect(Image(kAttackImage), &PictureBox::clicked, this, &TForm1::Image1Click);
+    connect(Image(kArmorImage), &PictureBox::clicked, this, &TForm1::Image2Click);
 
-    const SpinEditDesign& designed = kSpinEditDesign[1];
+    const SpinEditDesign& designed = kSpinEditDesign[kLevelSpinEdit];
     auto* level = new SpinField(designed.MinValue, designed.MaxValue, designed.Value, GroupBox1);
     level->setObjectName(QStringLiteral("SpinEdit1"));
     level->setGeometry(72, 48, 41, 22);
@@ -246,7 +246,7 @@ void TForm1::BuildGroupBox1()
     QPalette pal = level->palette();
     pal.setColor(QPalette::Text, ColorOf(TextStyle::Field));
     level->setPalette(pal);
-    SpinEdits[0] = level;
+    SpinEdits[kLevelSpinEdit] = level;
     connect(level, &SpinField::changed, this, &TForm1::SpinEdit1Change);
 }
 
@@ -266,16 +266,17 @@ void TForm1::BuildGroupBox2()
     Edit2 = field(96, QStringLiteral("Edit2"), S::Group);
 
     static constexpr int kBoxTops[] = {16, 48, 80};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const SpinEditDesign& d = kSpinEditDesign[static_cast<int32_t>(i) + 2];
+    for (int32_t i = 0; i < std::ssize(kBoxTops); ++i) {
+        const int32_t n = kStrengthSpinEdit + i;
+        const SpinEditDesign& d = kSpinEditDesign[n];
         auto* box = new SpinField(d.MinValue, d.MaxValue, d.Value, GroupBox2,
                                   SpinField::Kind::DisplayOnly);
-        box->setObjectName(QStringLiteral("SpinEdit%1").arg(i + 2));
+        box->setObjectName(QStringLiteral("SpinEdit%1").arg(n));
         box->setGeometry(88, kBoxTops[i], 49, 22);
         box->setFont(FontOf(TextStyle::Group));
         box->setEnabled(false);
         UseLegibleDisabledText(box);
-        SpinEdits[i + 1] = box;
+        SpinEdits[n] = box;
     }
 }
 
@@ -283,9 +284,12 @@ void TForm1::LabelFields()
 {
     // A caption names the field beside it for screen readers (the labelled-by
     // relation); no caption has a mnemonic, so this adds no shortcut.
-    const std::pair<int, QWidget*> pairs[] = {
-        {1, Label(5)}, {2, SpinEdit(1)}, {3, Label(6)}, {4, Label(7)},  // the hero's group
-        {9, SpinEdit(2)}, {10, SpinEdit(3)}, {11, SpinEdit(4)}, {12, Edit1}, {13, Edit2},
+    // Captions by their design number.
+    const std::pair<int32_t, QWidget*> pairs[] = {
+        {1, Label(kRaceLabel)}, {2, SpinEdit(kLevelSpinEdit)},  // the hero's group
+        {3, Label(kDamageLabel)}, {4, Label(kArmorLabel)},
+        {9, SpinEdit(kStrengthSpinEdit)}, {10, SpinEdit(kAgilitySpinEdit)},
+        {11, SpinEdit(kIntelligenceSpinEdit)}, {12, Edit1}, {13, Edit2},
     };
     for (const auto& [caption, field] : pairs) Label(caption)->setBuddy(field);
 }
@@ -315,24 +319,24 @@ void TForm1::Write(TextSlot slot, std::string_view text)
     // text costs no relayout (the widgets skip such writes themselves, the
     // labels here, since they are also resized).
     const QString t = Q(text);
-    const auto caption = [&](int label) {
+    const auto caption = [&](int32_t label) {
         QLabel* l = Label(label);
         if (l->text() == t) return;
         l->setText(t);
         FitToText(label);
     };
-    const auto hint = [&](int image) { Image(image)->setHint(t); };
+    const auto hint = [&](int32_t image) { Image(image)->setHint(t); };
     const auto field = [&](DisplayField* edit) { edit->setText(t); };
     switch (slot) {
     case TextSlot::GroupBox1Caption: GroupBox1->setTitle(t); break;
-    case TextSlot::Label5Caption: caption(5); break;
-    case TextSlot::Label6Caption: caption(6); break;
-    case TextSlot::Label7Caption: caption(7); break;
-    case TextSlot::Image1Hint: hint(1); break;
-    case TextSlot::Image2Hint: hint(2); break;
-    case TextSlot::Image3Hint: hint(3); break;
-    case TextSlot::Image4Hint: hint(4); break;
-    case TextSlot::Image5Hint: hint(5); break;
+    case TextSlot::Label5Caption: caption(kRaceLabel); break;
+    case TextSlot::Label6Caption: caption(kDamageLabel); break;
+    case TextSlot::Label7Caption: caption(kArmorLabel); break;
+    case TextSlot::Image1Hint: hint(kAttackImage); break;
+    case TextSlot::Image2Hint: hint(kArmorImage); break;
+    case TextSlot::Image3Hint: hint(kStrengthImage); break;
+    case TextSlot::Image4Hint: hint(kAgilityImage); break;
+    case TextSlot::Image5Hint: hint(kIntelligenceImage); break;
     case TextSlot::Edit1Text: field(Edit1); break;
     case TextSlot::Edit2Text: field(Edit2); break;
     case TextSlot::Count: break;
@@ -342,9 +346,9 @@ void TForm1::Write(TextSlot slot, std::string_view text)
 void TForm1::Write(FlagSlot slot, bool on)
 {
     switch (slot) {
-    case FlagSlot::Image3Visible: Image(3)->setVisible(on); break;
-    case FlagSlot::Image4Visible: Image(4)->setVisible(on); break;
-    case FlagSlot::Image5Visible: Image(5)->setVisible(on); break;
+    case FlagSlot::Image3Visible: Image(kStrengthImage)->setVisible(on); break;
+    case FlagSlot::Image4Visible: Image(kAgilityImage)->setVisible(on); break;
+    case FlagSlot::Image5Visible: Image(kIntelligenceImage)->setVisible(on); break;
     case FlagSlot::Count: break;
     }
 }
@@ -356,7 +360,7 @@ void TForm1::Write(NumberSlot slot, int32_t value)
 
 int32_t TForm1::SpinEdit1Value()
 {
-    return SpinEdit(1)->model().Value();
+    return SpinEdit(kLevelSpinEdit)->model().Value();
 }
 
 // --- handlers
@@ -375,7 +379,7 @@ bool TForm1::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         FormActivate();
         // Each activation only hands the focus back to the level field.
-        SpinEdit(1)->setFocus(Qt::ActiveWindowFocusReason);
+        SpinEdit(kLevelSpinEdit)->setFocus(Qt::ActiveWindowFocusReason);
     }
     return QMainWindow::event(event);
 }

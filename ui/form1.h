@@ -1,8 +1,6 @@
 #ifndef VELLMAR_UI_FORM1_H
 #define VELLMAR_UI_FORM1_H
 
-#include <array>
-
 #include <QButtonGroup>
 #include <QHash>
 #include <QLabel>
@@ -11,6 +9,7 @@
 
 #include "core/calculator.h"
 #include "core/display.h"
+#include "core/one_based.h"
 #include "ui/design.h"
 #include "ui/display_field.h"
 #include "ui/group_box.h"
@@ -43,13 +42,20 @@ public:
     // Controls, by their design names.
     QWidget* client = nullptr;  // the client area below the menu bar
     Bevel* Bevel1 = nullptr;
-    std::array<HeroButton*, kHeroCount> SpeedButtons{};  // SpeedButton1 .. SpeedButton24
+    OneBased<HeroButton*, kHeroCount> SpeedButtons{};  // SpeedButton1 .. SpeedButton24
     QButtonGroup* HeroGroup = nullptr;
     GroupBox* GroupBox1 = nullptr;
     GroupBox* GroupBox2 = nullptr;
-    std::array<QLabel*, 13> Labels{};  // Label1 .. Label13
-    std::array<PictureBox*, 5> Images{};  // Image1 .. Image5
-    std::array<SpinField*, kSpinEditCount> SpinEdits{};  // SpinEdit1 .. SpinEdit4
+    OneBased<QLabel*, 13> Labels{};  // Label1 .. Label13
+    // The labels the calculator writes; the others are captions.
+    static constexpr int32_t kRaceLabel = 5, kDamageLabel = 6, kArmorLabel = 7;
+    OneBased<PictureBox*, 5> Images{};  // Image1 .. Image5
+    // The attack and armor types, then the three primary attributes.
+    static constexpr int32_t kAttackImage = 1, kArmorImage = 2, kStrengthImage = 3, kAgilityImage = 4,
+                             kIntelligenceImage = 5;
+    OneBased<SpinField*, kSpinEditCount> SpinEdits{};  // SpinEdit1 .. SpinEdit4
+    static constexpr int32_t kLevelSpinEdit = 1, kStrengthSpinEdit = 2, kAgilitySpinEdit = 3,
+                             kIntelligenceSpinEdit = 4;
     DisplayField* Edit1 = nullptr;
     DisplayField* Edit2 = nullptr;
     QMenu* File1 = nullptr;
@@ -57,10 +63,10 @@ public:
     QMenu* N1 = nullptr;
     QAction* About1 = nullptr;
 
-    QLabel* Label(int n) const { return Labels[static_cast<std::size_t>(n - 1)]; }
-    PictureBox* Image(int n) const { return Images[static_cast<std::size_t>(n - 1)]; }
-    SpinField* SpinEdit(int n) const { return SpinEdits[static_cast<std::size_t>(n - 1)]; }
-    HeroButton* SpeedButton(int n) const { return SpeedButtons[static_cast<std::size_t>(n - 1)]; }
+    QLabel* Label(int32_t n) const { return Labels[n]; }
+    PictureBox* Image(int32_t n) const { return Images[n]; }
+    SpinField* SpinEdit(int32_t n) const { return SpinEdits[n]; }
+    HeroButton* SpeedButton(int32_t n) const { return SpeedButtons[n]; }
 
 public slots:
     void FormActivate();
@@ -85,9 +91,9 @@ private:
     void LabelFields();
     GroupBox* MakeGroupBox(const QString& name, int x, const QString& title);
     void BuildLabels();
-    void FitToText(int label);
+    void FitToText(int32_t label);
 
-    std::array<QHash<QString, int>, 13> labelWidths_;
+    OneBased<QHash<QString, int>, 13> labelWidths_;
     bool framedCentre_ = false;
 
     Calculator core_{*this};

@@ -83,7 +83,7 @@ void TForm2::BuildContents()
     GroupBox1->setGeometry(0, 0, 369, 137);
 
     struct LabelDesign {
-        int number;
+        int32_t number;
         int y;
         QString text;
         QColor color;
@@ -124,7 +124,7 @@ void TForm2::BuildContents()
         label->setPalette(lp);
         label->setAutoFillBackground(true);
         label->adjustSize();
-        Labels[static_cast<std::size_t>(d.number - 1)] = label;
+        Labels[d.number] = label;
     }
 
     // The OK glyph: two 18 x 18 pictures side by side, normal and disabled;

@@ -1,12 +1,11 @@
 #ifndef VELLMAR_UI_FORM2_H
 #define VELLMAR_UI_FORM2_H
 
-#include <array>
-
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/one_based.h"
 #include "ui/group_box.h"
 
 namespace vellmar::ui {
@@ -38,10 +37,10 @@ public:
     void setVisible(bool visible) override;
 
     GroupBox* GroupBox1 = nullptr;
-    std::array<QLabel*, 6> Labels{};  // Label1 .. Label6
+    OneBased<QLabel*, 6> Labels{};  // Label1 .. Label6
     QPushButton* BitBtn1 = nullptr;
 
-    QLabel* Label(int n) const { return Labels[static_cast<std::size_t>(n - 1)]; }
+    QLabel* Label(int32_t n) const { return Labels[n]; }
 
     // Where the window goes: left 520, top 237 of the owner's monitor, pulled
     // back inside where it would overhang.
