@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHash>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
@@ -123,14 +122,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::FitToText(int32_t n)
 {
-    // Labels size themselves to their text with the left edge fixed.
-    // Measuring the text was most of a level change's cost, and a value label
-    // only ever shows a few dozen texts, so each width is measured once.
+    // Labels size themselves to their text with the left edge fixed. Only
+    // the value labels are measured again, when their text changes.
     QLabel* label = Label(n);
-    QHash<QString, int>& widths = labelWidths_[n];
-    auto it = widths.constFind(label->text());
-    if (it == widths.cend()) it = widths.insert(label->text(), TextWidth(label->font(), label->text()));
-    label->resize(*it, label->height());
+    label->resize(TextWidth(label->font(), label->text()), label->height());
 }
 
 void TForm1::BuildHeroGrid()

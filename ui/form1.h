@@ -2,7 +2,6 @@
 #define VELLMAR_UI_FORM1_H
 
 #include <QButtonGroup>
-#include <QHash>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -93,7 +92,6 @@ private:
     void BuildLabels();
     void FitToText(int32_t label);
 
-    OneBased<QHash<QString, int>, 13> labelWidths_;
     bool framedCentre_ = false;
 
     Calculator core_{*this};
