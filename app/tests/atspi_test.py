@@ -6,6 +6,7 @@ events sent when a hero is chosen and the level changes.
 Run by atspi_test.sh, which starts the display, the session bus and the
 program. Every failed check is printed; any makes the exit code 1."""
 
+import os
 import sys
 import time
 
@@ -159,7 +160,8 @@ def main():
     tree = Tree(app)
 
     # --- the window as hero 1 shows it at level 1
-    check(tree.find("frame", "Vellmar Heroes v.1.18a") is not None, "main window by its caption")
+    caption = "Vellmar Heroes v." + os.environ["VELLMAR_SHOWN_VERSION"]
+    check(tree.find("frame", caption) is not None, "main window by its caption")
     hero_box = tree.find("panel", "Archmage")
     check(hero_box is not None, "hero's group named by the hero, without blanks")
     check(tree.find("panel", "Statistics") is not None, "statistics group named 'Statistics'")
