@@ -161,6 +161,11 @@ make_prefix() {
       echo
       echo '[HKEY_CURRENT_USER\Software\Wine\Drivers]'
       echo '"Graphics"="null"'
+      # The tests' desktop has current Windows' default colour, black, so
+      # the About window's contrast is measured on it rather than skipped.
+      echo
+      echo '[HKEY_CURRENT_USER\Control Panel\Colors]'
+      echo '"Background"="0 0 0"'
     fi
   )
   # Made with these settings before: kept.
