@@ -17,6 +17,7 @@
 #include "ui/form2.h"
 #include "ui/shell.h"
 #include "ui/tests/shell_recorder.h"
+#include "ui/tests/shown_window.h"
 
 using namespace vellmar;
 using namespace vellmar::ui;
@@ -131,10 +132,7 @@ private slots:
     {
         shell = std::make_unique<test::ShellRecorder>();
         form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(test::ShowActive(*form));
         events.clear();
         heard = &events;
     }
