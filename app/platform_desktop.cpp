@@ -1,0 +1,7 @@
+#include "app/platform.h"
+
+namespace vellmar::app {
+
+void AroundMainWindow(ui::TForm1&) {}
+
+}  // namespace vellmar::app

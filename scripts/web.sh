@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Builds the program for the browser (WebAssembly), runs the core's tests
+# under Node, writes the static page to build/web/ and tests it in headless
+# Chromium.
+#
+# Qt for WebAssembly is built once from Debian's source of the Qt the Linux
+# build uses, with Debian's emscripten, into the same cache as the Windows
+# build's, keyed by Qt version, emscripten version and build flags:
+#   ${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
+# VELLMAR_JOBS sets the parallel build jobs (default: all cores).
+#
+#   scripts/web.sh             everything
+#   scripts/web.sh --prepare   only the packages and the cached Qt
+set -euo pipefail
+prepare_only=false
+case ${1:-} in
+  --prepare) prepare_only=true ;;
+  "") ;;
+  *) echo "usage: $0 [--prepare]" >&2; exit 2 ;;
+esac
+top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/scripts/packages.sh"
+. "$top/scripts/cached-build.sh"
+
+jobs=${VELLMAR_JOBS:-$(nproc 2>/dev/null || echo 2)}
+cache=${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+say() { printf '\n== %s\n' "$*"; }
+
+# --- Packages ------------------------------------------------------------------
+packages=("${WEB_PACKAGES[@]}")
+# A machine's own Node (e.g. nodesource's) brings npm and conflicts with
+# Debian's; Debian's npm only where there is none.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+"$top/scripts/ensure-packages.sh" "${packages[@]}"
+
+qt_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
+em_version=$(dpkg-query -W -f='${Version}' emscripten)
+ensure_qt_source
+mkdir -p "$cache"
+
+# emscripten's JavaScript passes need acorn; a Node that is not Debian's does
+# not look in Debian's module folder.
+acorn=$(dpkg -L node-acorn | grep -m1 '/acorn$')
+export NODE_PATH=${acorn%/acorn}${NODE_PATH:+:$NODE_PATH}
+toolchain="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
+
+# Qt's configure reads emscripten's version from an SDK's layout ($EMSDK with
+# .emscripten and upstream/emscripten/emcc). Debian's emscripten has none: a
+# folder of links stands in for it.
+emsdk="$cache/emsdk-$em_version"
+if [ ! -e "$emsdk/.complete" ]; then
+  rm -rf "$emsdk".tmp.*
+  work=$(mktemp -d "$emsdk.tmp.XXXXXX")
+  mkdir -p "$work/upstream/emscripten"
+  for f in "$(em-config EMSCRIPTEN_ROOT)"/*; do ln -s "$f" "$work/upstream/emscripten/"; done
+  ln -sf /usr/bin/emcc /usr/bin/em++ "$work/upstream/emscripten/"
+  echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$work/.emscripten"
+  touch "$work/.complete"
+  mv -T "$work" "$emsdk" 2>/dev/null || rm -rf "$work"   # another run made it first
+fi
+export EMSDK=$emsdk
+
+# --- Qt for WebAssembly ----------------------------------------------------------
+# A static Widgets Qt without threads, and no more. OpenGL stays: the wasm
+# windows are drawn through WebGL. Built for size (-Os; Qt's SIMD switch would
+# put -O2 back), without the picture formats and text converters the program
+# never reads or writes.
+qt_flags=(
+  -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_thread=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=OFF
+  -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF -DFEATURE_androiddeployqt=OFF
+  -DFEATURE_optimize_size=ON -DFEATURE_sse2=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+)
+qt_patches=("$top"/web/qt-patches/*.patch)
+[ -e "${qt_patches[0]}" ] || qt_patches=()
+flags_hash=$(printf '%s\n' "${qt_flags[@]}" | cat - "$toolchain" ${qt_patches[@]+"${qt_patches[@]}"} |
+             sha256sum | cut -c1-12)
+qt_prefix="$cache/qt-$qt_version-wasm-emscripten-$em_version-$flags_hash"
+
+build_qt() {
+  local final=$1 work=$2
+  say "Building Qt $qt_version for WebAssembly into $final (once)"
+  apt-get source -qq "qt6-base=$qt_version" >/dev/null
+  local src patch
+  src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+  for patch in ${qt_patches[@]+"${qt_patches[@]}"}; do
+    patch -d "$src" -p1 --forward <"$patch"
+  done
+  cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$final" "${qt_flags[@]}"
+  quiet_build "$work/build" "$work/build.log"
+  DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
+}
+cached_build "$qt_prefix" build_qt
+if $prepare_only; then
+  say "Qt for WebAssembly is ready in $qt_prefix"
+  exit 0
+fi
