@@ -105,3 +105,76 @@ if $prepare_only; then
   say "Qt for WebAssembly is ready in $qt_prefix"
   exit 0
 fi
+
+# --- GoogleTest for Node -------------------------------------------------------
+# The core's tests run under Node; the table tool reports bad options by
+# exception, which emscripten leaves out unless asked.
+node_flags=(-fexceptions)
+node_runner=("$(command -v node)" --no-experimental-fetch)   # emscripten 3.1.6 fetch()es its .wasm otherwise
+gtest_version=$(dpkg-query -W -f='${Version}' googletest)
+gtest_hash=$(printf '%s\n' "${node_flags[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+gtest_prefix="$cache/googletest-$gtest_version-wasm-emscripten-$em_version-$gtest_hash"
+build_gtest() {
+  local final=$1 work=$2
+  say "Building GoogleTest $gtest_version for Node into $final (once)"
+  cmake -S /usr/src/googletest -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$final" -Dgtest_disable_pthreads=ON \
+    -DBUILD_GMOCK=OFF -DCMAKE_CXX_FLAGS="${node_flags[*]}"
+  cmake --build "$work/build" -j "$jobs"
+  DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
+}
+cached_build "$gtest_prefix" build_gtest
+
+# --- The core's tests under Node -----------------------------------------------
+# The core is standard C++ alone: its tests and the table tool's (golden sheet
+# included) run as they do on Linux. The window tests need Qt Test and Qt's
+# offscreen platform, which the browser's Qt has not.
+core_build="$top/build/wasm-core"
+say "Building the core's tests for Node in $core_build"
+cmake -S "$top" -B "$core_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+  -DVELLMAR_BUILD_GUI=OFF -DVELLMAR_BUILD_TESTS=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
+  -DCMAKE_CXX_FLAGS="${node_flags[*]}" -DCMAKE_EXE_LINKER_FLAGS="${node_flags[*]}" \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(IFS=';'; echo "${node_runner[*]}")" >/dev/null
+core_log="$core_build/build.log"
+cmake --build "$core_build" -j "$jobs" 2>&1 | tee "$core_log"
+if grep -q 'warning:' "$core_log"; then
+  echo "The core's Node build has warnings (see $core_log)" >&2
+  exit 1
+fi
+say "Testing the core under Node"
+ctest --test-dir "$core_build" --output-on-failure -j "$jobs" -E '^(packaging|licensing)_'
+
+# --- The program for the browser ---------------------------------------------------
+wasm_build="$top/build/wasm"
+say "Building the program for the browser in $wasm_build"
+"$qt_prefix/bin/qt-cmake" -S "$top" -B "$wasm_build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVELLMAR_BUILD_TESTS=OFF >/dev/null
+wasm_log="$wasm_build/build.log"
+cmake --build "$wasm_build" -j "$jobs" --target vellmar-heroes 2>&1 | tee "$wasm_log"
+# The same warnings as the Linux build, which has none; the linker's too.
+if grep -q 'warning:' "$wasm_log"; then
+  echo "The web build has warnings (see $wasm_log)" >&2
+  exit 1
+fi
+
+# --- The page -------------------------------------------------------------------------
+# Our page, the program, the document its icons open and the icon; each text
+# and the program pre-compressed beside it for servers that send those.
+site="$top/build/web"
+say "Writing the page to $site"
+rm -rf "$site"
+mkdir -p "$site"
+cp "$top/web/index.html" "$top/data/armor.html" "$wasm_build/app/vellmar-heroes.js" \
+   "$wasm_build/app/vellmar-heroes.wasm" "$site/"
+cp "$top/ui/pictures/program-48.png" "$site/icon.png"
+for f in index.html armor.html vellmar-heroes.js vellmar-heroes.wasm; do
+  gzip -9 -n -k "$site/$f"
+  brotli -q 11 -k "$site/$f"
+done
+ls -l "$site"
+
+if [ "${VELLMAR_WEB_NO_TESTS:-}" = 1 ]; then exit 0; fi
+
+# --- Browser tests ------------------------------------------------------------------
+"$top/web/tests/run.sh" "$site"

@@ -73,10 +73,6 @@ void PageMirror::Publish()
     using emscripten::val;
     std::vector<std::pair<QString, QString>> rows;
     const auto caption = [this](int32_t label) { return window_.Label(label)->text(); };
-    // An icon's accessible name is "<caption>: <what it shows>".
-    const auto iconCaption = [this](int32_t image) {
-        return window_.Image(image)->accessibleName().section(QLatin1Char(':'), 0, 0) + QLatin1Char(':');
-    };
     const auto number = [this](NumberSlot slot) {
         return QString::number(shown_.SpinEdit(SpinEditOf(slot).SpinEdit).Value());
     };
@@ -86,8 +82,9 @@ void PageMirror::Publish()
     rows.emplace_back(caption(2), window_.SpinEdit(TForm1::kLevelSpinEdit)->text());
     rows.emplace_back(caption(3), Q(shown_.Text(TextSlot::Label6Caption)));
     rows.emplace_back(caption(4), Q(shown_.Text(TextSlot::Label7Caption)));
-    rows.emplace_back(iconCaption(TForm1::kAttackImage), OneLine(shown_.Text(TextSlot::Image1Hint)));
-    rows.emplace_back(iconCaption(TForm1::kArmorImage), OneLine(shown_.Text(TextSlot::Image2Hint)));
+    // The type icons' hints name themselves ("Attack Type: Hero; ...").
+    rows.emplace_back(QString(), OneLine(shown_.Text(TextSlot::Image1Hint)));
+    rows.emplace_back(QString(), OneLine(shown_.Text(TextSlot::Image2Hint)));
     const std::pair<FlagSlot, int32_t> primaries[] = {
         {FlagSlot::Image3Visible, TForm1::kStrengthImage},
         {FlagSlot::Image4Visible, TForm1::kAgilityImage},
