@@ -76,10 +76,16 @@ qt_flags=(
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib=OFF
   -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF -DFEATURE_androiddeployqt=OFF
-  -DFEATURE_optimize_size=ON -DFEATURE_sse2=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
 )
+# VELLMAR_WEB_QT=plain leaves the size work out, for the benchmark's figures
+# before it (scripts/web-bench.sh).
+if [ "${VELLMAR_WEB_QT:-size}" != plain ]; then
+  qt_flags+=(
+    -DFEATURE_optimize_size=ON -DFEATURE_sse2=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+    -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+  )
+fi
 qt_patches=("$top"/web/qt-patches/*.patch)
 [ -e "${qt_patches[0]}" ] || qt_patches=()
 flags_hash=$(printf '%s\n' "${qt_flags[@]}" | cat - "$toolchain" ${qt_patches[@]+"${qt_patches[@]}"} |
@@ -103,6 +109,7 @@ build_qt() {
 cached_build "$qt_prefix" build_qt
 if $prepare_only; then
   say "Qt for WebAssembly is ready in $qt_prefix"
+  echo "$qt_prefix" >"$cache/.last-wasm-qt"
   exit 0
 fi
 
