@@ -9,14 +9,16 @@
 #   ${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
 # VELLMAR_JOBS sets the parallel build jobs (default: all cores).
 #
-#   scripts/web.sh             everything
-#   scripts/web.sh --prepare   only the packages and the cached Qt
+#   scripts/web.sh              everything
+#   scripts/web.sh --prepare    only the packages and the cached Qt
+#   scripts/web.sh --no-browser everything but the browser tests
 set -euo pipefail
-prepare_only=false
+prepare_only=false browser_tests=true
 case ${1:-} in
   --prepare) prepare_only=true ;;
+  --no-browser) browser_tests=false ;;
   "") ;;
-  *) echo "usage: $0 [--prepare]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--prepare | --no-browser]" >&2; exit 2 ;;
 esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
@@ -166,22 +168,14 @@ if grep -q 'warning:' "$wasm_log"; then
 fi
 
 # --- The page -------------------------------------------------------------------------
-# Our page, the program, the document its icons open and the icon; each text
-# and the program pre-compressed beside it for servers that send those.
 site="$top/build/web"
 say "Writing the page to $site"
-rm -rf "$site"
-mkdir -p "$site"
-cp "$top/web/index.html" "$top/data/armor.html" "$wasm_build/app/vellmar-heroes.js" \
-   "$wasm_build/app/vellmar-heroes.wasm" "$site/"
-cp "$top/ui/pictures/program-48.png" "$site/icon.png"
-for f in index.html armor.html vellmar-heroes.js vellmar-heroes.wasm; do
-  gzip -9 -n -k "$site/$f"
-  brotli -q 11 -k "$site/$f"
-done
+"$top/web/make-site.sh" "$wasm_build" "$site"
 ls -l "$site"
 
-if [ "${VELLMAR_WEB_NO_TESTS:-}" = 1 ]; then exit 0; fi
-
 # --- Browser tests ------------------------------------------------------------------
-"$top/web/tests/run.sh" "$site"
+if $browser_tests; then
+  say "Testing the page in Chromium"
+  "$top/web/tests/run.sh" "$site"
+fi
+say "Done: $site (serve it with: python3 -m http.server -d build/web)"

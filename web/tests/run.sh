@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the browser tests against a built site (scripts/web.sh calls it):
-#   web/tests/run.sh <site folder> [bench]
+#   web/tests/run.sh <site folder>                the tests
+#   web/tests/run.sh <site folder> bench [loads]  the load-time benchmark
 # Playwright comes from npm at the version the lock file pins.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,6 +12,6 @@ if [ ! -d "$here/node_modules/playwright-core" ] ||
   cp "$here/package-lock.json" "$here/node_modules/.package-lock.json.copy"
 fi
 if [ "${2:-}" = bench ]; then
-  exec node "$here/bench.mjs" "$site"
+  exec node "$here/bench.mjs" "$site" "${3:-10}"
 fi
 exec node "$here/browser_test.mjs" "$site" "$site/test"
