@@ -360,6 +360,40 @@ try {
     await shot(page, "started-again");
   });
 
+  await check("while the program loads the page says so, with no picture of its own", async () => {
+    const waiting = await newPage(browser);
+    try {
+      // The program's download is held until the page has been looked at.
+      let release;
+      const held = new Promise((r) => { release = r; });
+      await waiting.route("**/vellmar-heroes.wasm", async (route) => { await held; await route.continue(); });
+      await waiting.goto(server.url);
+      const text = await until("the loading line", () => waiting.evaluate(() => document.body.dataset.state === "loading" && document.getElementById("status").innerText));
+      expect(/Loading Vellmar's heroes/.test(text), `status: ${text}`);
+      expect(!(await waiting.locator("img, svg").count()), "the page shows a picture while loading");
+      await shot(waiting, "loading");
+      release();
+      await until("the program after the held download", () => waiting.evaluate(() => document.body.dataset.figures));
+    } finally {
+      await waiting.context().close();
+    }
+  });
+
+  await check("a browser without WebAssembly gets a clear message", async () => {
+    const old = await newPage(browser);
+    try {
+      await old.addInitScript(() => { delete window.WebAssembly; });
+      await old.goto(server.url);
+      await until("the failure notice", () => old.evaluate(() => document.body.dataset.state === "failed"));
+      const text = await old.locator("#status").innerText();
+      expect(/no WebAssembly/.test(text), `status: ${text}`);
+      expect(!(await old.locator("canvas").count()), "a canvas without a program");
+      await shot(old, "no-webassembly");
+    } finally {
+      await old.context().close();
+    }
+  });
+
   // High-density screens get the 2x and 3x renderings: the hero pictures
   // are finer than the 1x picture blown up.
   const reference = await pixels(page, { ...(await clientOrigin(page)), width: 38, height: 38, offset: { x: 8, y: 8 } });
