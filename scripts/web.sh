@@ -54,7 +54,6 @@ toolchain="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
 # folder of links stands in for it.
 emsdk="$cache/emsdk-$em_version"
 if [ ! -e "$emsdk/.complete" ]; then
-  rm -rf "$emsdk".tmp.*
   work=$(mktemp -d "$emsdk.tmp.XXXXXX")
   mkdir -p "$work/upstream/emscripten"
   for f in "$(em-config EMSCRIPTEN_ROOT)"/*; do ln -s "$f" "$work/upstream/emscripten/"; done
