@@ -9,6 +9,11 @@
 
 #include "app/platform.h"
 
+namespace {
+QStringList startMessages;
+void Record(QtMsgType, const QMessageLogContext&, const QString& text) { startMessages.append(text); }
+}  // namespace
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 
@@ -27,6 +32,13 @@ private slots:
         QCOMPARE(window.size(), QSize(300, 200));
     }
 
+    void qtsMessagesFromAGoodStartStillGoOut()
+    {
+        // Held while the platform started, then handed on.
+        QVERIFY2(startMessages.filter(QStringLiteral("invalid style override 'bogus'")).size() == 1,
+                 qPrintable(startMessages.join(QLatin1Char('\n'))));
+    }
+
     void theEnvironmentsSettingsDo()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
@@ -36,7 +48,11 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    // A setting Qt warns of while the application is made.
+    qputenv("QT_STYLE_OVERRIDE", "bogus");
+    const QtMessageHandler previous = qInstallMessageHandler(Record);
     const auto app = vellmar::app::OpenApplication(argc, argv);
+    qInstallMessageHandler(previous);
     CommandLineTest test;
     // Qt Test reads no option either: its own would be the ones given.
     return QTest::qExec(&test, QStringList{QCoreApplication::applicationFilePath()});
