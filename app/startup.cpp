@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include <QApplication>
 #include <QDir>
@@ -12,14 +14,35 @@
 
 namespace vellmar::app {
 
-QString ProgramDataFolder()
+namespace {
+
+// The program's folder as the file system names it. Qt's own is text, which
+// a folder named in another encoding than the locale's does not survive.
+ui::Folder ProgramFolder()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-#ifdef Q_OS_MACOS
-    if (program.path().endsWith(QLatin1String(".app/Contents/MacOS")))
-        return QDir::cleanPath(program.filePath(QStringLiteral("../Resources")));
+#ifdef Q_OS_LINUX
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !program.is_absolute()) return std::nullopt;
+    return program.parent_path();
+#else
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (folder.isEmpty()) return std::nullopt;
+    return ui::NativePath(folder);
 #endif
-    return QDir::cleanPath(program.filePath(QStringLiteral(VELLMAR_DATA_FROM_PROGRAM)));
+}
+
+}  // namespace
+
+ui::Folder ProgramDataFolder()
+{
+    const ui::Folder program = ProgramFolder();
+    if (!program) return std::nullopt;
+#ifdef Q_OS_MACOS
+    if (QDir::fromNativeSeparators(QString::fromStdString(program->string())).endsWith(QLatin1String(".app/Contents/MacOS")))
+        return (*program / "../Resources").lexically_normal();
+#endif
+    return (*program / VELLMAR_DATA_FROM_PROGRAM).lexically_normal();
 }
 
 int Run(QApplication& app)

@@ -137,7 +137,7 @@ check_tree() {
   if grep -q '^Path=' "$desktop"; then fail "desktop entry sets Path="; fi
   [ "$(desktop_key "$desktop" Exec)" = vellmar-heroes ] || fail "Exec= is not vellmar-heroes"
   [ "$(desktop_key "$desktop" Icon)" = vellmar-heroes ] || fail "Icon= is not vellmar-heroes"
-  [ "$(desktop_key "$desktop" StartupWMClass)" = Vellmar-heroes ] || fail "StartupWMClass= is not Vellmar-heroes"
+  [ "$(desktop_key "$desktop" StartupWMClass)" = vellmar-heroes ] || fail "StartupWMClass= is not vellmar-heroes, the window's WM_CLASS"
   # Nothing installed may name the staging folder.
   if grep -rIl -- "$root" "$root" >/dev/null 2>&1; then
     fail "installed files name the staging folder: $(grep -rIl -- "$root" "$root" | tr '\n' ' ')"

@@ -35,8 +35,10 @@ public:
 
     const Calculator& core() const { return core_; }
 
-    // Where a window of `outer` size, frame included, stands centred on `screen`.
-    static QPoint CentredOn(const QRect& screen, const QSize& outer);
+    // Where a window of `outer` size, frame included, stands centred on
+    // `screen`; along a side where it is larger than the screen, it starts
+    // at the edge of the screen's `available` area instead.
+    static QPoint CentredOn(const QRect& screen, const QRect& available, const QSize& outer);
 
     // Controls, by their design names.
     QWidget* client = nullptr;  // the client area below the menu bar

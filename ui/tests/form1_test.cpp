@@ -641,6 +641,23 @@ private slots:
         QCOMPARE(Level(), QStringLiteral("5"));
     }
 
+    void aFolderThatCannotBeKnownIsNotSearchedAndTheLineSaysSo()
+    {
+        const DocumentFolders folders(true, false);
+        SetDataFolder(Folder{});
+        QTest::mouseClick(form->Image(1), Qt::LeftButton);
+        QCOMPARE(shell->calls.size(), 1);
+        QCOMPARE(shell->calls[0].toLocalFile(), folders.Document(folders.current));
+        QFile::remove(folders.Document(folders.current));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("%1: armor.html not found in %2; the program's folder "
+                                                       "cannot be known, so it was not searched")
+                                            .arg(QCoreApplication::applicationName(),
+                                                 QDir::toNativeSeparators(folders.current.path()))));
+        QTest::mouseClick(form->Image(1), Qt::LeftButton);
+        QCOMPARE(shell->calls.size(), 1);
+    }
+
     void exitCloses()
     {
         form->Exit1->trigger();
