@@ -260,7 +260,7 @@ std::vector<TableRow> BuildTable(int32_t hero, int32_t level)
         h.calc.SpeedButtonClick(n);
         for (int32_t l = kMinLevel; l <= kMaxLevel; ++l) {
             if (level != 0 && l != level) continue;
-            h.view.SpinEdit1.SetValue(l);
+            h.view.SpinEdit(1).SetValue(l);
             const auto& rec = h.calc.Heroes[n];
             rows.push_back({n, rec.Name, rec.Level, rec.PrimaryAttribute, FiguresOf(rec, n)});
         }

@@ -33,10 +33,10 @@ TEST(Activation, TheViewStartsAsTheWindowIsDesigned)
         int32_t min, max;
         std::u32string text;
     };
-    const Field kFields[] = {{view.SpinEdit1, 1, 10, U"1"},
-                             {view.SpinEdit2, 14, 99, U"14"},
-                             {view.SpinEdit3, 10, 99, U"10"},
-                             {view.SpinEdit4, 10, 99, U"10"}};
+    const Field kFields[] = {{view.SpinEdit(1), 1, 10, U"1"},
+                             {view.SpinEdit(2), 14, 99, U"14"},
+                             {view.SpinEdit(3), 10, 99, U"10"},
+                             {view.SpinEdit(4), 10, 99, U"10"}};
     for (const Field& f : kFields) {
         EXPECT_EQ(f.model.MinValue(), f.min);
         EXPECT_EQ(f.model.MaxValue(), f.max);
@@ -60,7 +60,7 @@ TEST(Activation, ShowsHeroOneAndRunsOnce)
     EXPECT_EQ(view.log[2], "Image5.Hint=" + std::string(kIntelligenceHint));
     EXPECT_EQ(view.log.back(), "Image5.Visible=true");
     EXPECT_EQ(view.Text(TextSlot::GroupBox1Caption), " Archmage ");
-    EXPECT_EQ(view.SpinEdit1.Text(), U"1");  // the field is not touched
+    EXPECT_EQ(view.SpinEdit(1).Text(), U"1");  // the field is not touched
 
     calc.SpeedButtonClick(3);
     view.log.clear();
@@ -85,7 +85,7 @@ TEST(Activation, InputBeforeActivationBuildsTheRosterFirst)
 {
     test::RecordingView view;
     Calculator calc(view);
-    view.SpinEdit1.OnChange = [&] { calc.SpinEdit1Change(); };
+    view.SpinEdit(1).OnChange = [&] { calc.SpinEdit1Change(); };
     calc.SpeedButtonClick(5);
     EXPECT_TRUE(calc.Activated());
     EXPECT_EQ(calc.CurrentHero, 5);
@@ -141,7 +141,7 @@ TEST(HeroButton, ClickingTheCurrentHeroAgainResetsItsLevel)
     rig.calc.SpeedButtonClick(4);
     rig.TypeLevel(U"7");
     rig.calc.SpeedButtonClick(4);
-    EXPECT_EQ(rig.view.SpinEdit1.Text(), U"1");
+    EXPECT_EQ(rig.view.SpinEdit(1).Text(), U"1");
     EXPECT_EQ(rig.calc.Heroes[4].Level, 1);
     EXPECT_EQ(rig.calc.Heroes[4].Strength, 18.0);
 }
@@ -173,13 +173,13 @@ TEST(LevelChange, UpArrowNineTimesMovesOneLevelEach)
 {
     Rig rig;
     for (int i = 0; i < 9; ++i) {
-        rig.view.SpinEdit1.StepUp();
+        rig.view.SpinEdit(1).StepUp();
         EXPECT_EQ(rig.calc.LevelDirection, 1);
         EXPECT_EQ(rig.calc.LevelDelta, 1);
     }
     EXPECT_EQ(rig.Current().Level, 10);
     rig.view.log.clear();
-    rig.view.SpinEdit1.StepUp();  // 10 already: no write, no change
+    rig.view.SpinEdit(1).StepUp();  // 10 already: no write, no change
     EXPECT_TRUE(rig.view.log.empty());
 }
 
@@ -213,11 +213,11 @@ TEST(LevelChange, FiguresDoNotDriftWithThePathOfLevels)
         rig.calc.SpeedButtonClick(9);
         OneBased<DisplayState, kMaxLevel> up;
         for (int l = 2; l <= 10; ++l) {
-            rig.view.SpinEdit1.StepUp();
+            rig.view.SpinEdit(1).StepUp();
             up[l] = rig.view;
         }
         for (int l = 9; l >= 1; --l) {
-            rig.view.SpinEdit1.StepDown();
+            rig.view.SpinEdit(1).StepDown();
             if (l > 1) {
                 EXPECT_TRUE(rig.view == up[l]) << "level " << l;
             }
@@ -230,7 +230,7 @@ TEST(LevelChange, FiguresDoNotDriftWithThePathOfLevels)
     {
         Rig rig;
         rig.calc.SpeedButtonClick(11);
-        for (int i = 0; i < 9; ++i) rig.view.SpinEdit1.StepUp();
+        for (int i = 0; i < 9; ++i) rig.view.SpinEdit(1).StepUp();
         rig.calc.SpeedButtonClick(1);
         rig.calc.SpeedButtonClick(11);
         EXPECT_EQ(rig.Current().Intelligence, 20.0);
@@ -274,12 +274,12 @@ TEST(LevelChange, TextThatIsNoNumberReadsAsLevelOne)
 {
     Rig rig;
     rig.TypeLevel(U"5");
-    rig.view.SpinEdit1.Type(U'.');
-    EXPECT_EQ(rig.view.SpinEdit1.Text(), U"5.");
+    rig.view.SpinEdit(1).Type(U'.');
+    EXPECT_EQ(rig.view.SpinEdit(1).Text(), U"5.");
     EXPECT_EQ(rig.Current().Level, 1);
     EXPECT_EQ(rig.Current().Strength, 14.0);
-    rig.view.SpinEdit1.StepUp();
-    EXPECT_EQ(rig.view.SpinEdit1.Text(), U"2");
+    rig.view.SpinEdit(1).StepUp();
+    EXPECT_EQ(rig.view.SpinEdit(1).Text(), U"2");
     EXPECT_EQ(rig.Current().Level, 2);
 
     rig.TypeLevel(U"");
@@ -307,12 +307,12 @@ TEST(LevelChange, LevelsOutsideTheRangeTakeTheNearerBoundAndKeepTheText)
         EXPECT_EQ(h.Agility, std::fma(c.stored - 1, 2.25, 23.0));
         EXPECT_EQ(rig.calc.LevelDirection, c.stored > 4 ? 1 : -1);
         EXPECT_EQ(rig.calc.LevelDelta, std::abs(c.stored - 4));
-        EXPECT_EQ(rig.view.SpinEdit1.Text(), c.text);
+        EXPECT_EQ(rig.view.SpinEdit(1).Text(), c.text);
         EXPECT_EQ(rig.view.Text(TextSlot::Label7Caption), c.stored == 1 ? "5" : "9");
         // Leaving the field writes the bound back, which changes nothing more.
         const hero before = h;
-        rig.view.SpinEdit1.Leave();
-        EXPECT_EQ(rig.view.SpinEdit1.Text(), ToU32(std::to_string(c.stored)));
+        rig.view.SpinEdit(1).Leave();
+        EXPECT_EQ(rig.view.SpinEdit(1).Text(), ToU32(std::to_string(c.stored)));
         EXPECT_EQ(rig.Current(), before);
     }
 }

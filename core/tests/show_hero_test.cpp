@@ -93,9 +93,9 @@ TEST(ShowHero, ShowsTheFiguresOfEachKindOfHero)
         EXPECT_EQ(v.Text(TextSlot::Label5Caption), c.race);
         EXPECT_EQ(v.Text(TextSlot::Label6Caption), c.damage);
         EXPECT_EQ(v.Text(TextSlot::Label7Caption), c.armor);
-        EXPECT_EQ(v.SpinEdit2.Value(), c.str);
-        EXPECT_EQ(v.SpinEdit3.Value(), c.agi);
-        EXPECT_EQ(v.SpinEdit4.Value(), c.intel);
+        EXPECT_EQ(v.SpinEdit(2).Value(), c.str);
+        EXPECT_EQ(v.SpinEdit(3).Value(), c.agi);
+        EXPECT_EQ(v.SpinEdit(4).Value(), c.intel);
         EXPECT_EQ(v.Text(TextSlot::Edit1Text), c.health);
         EXPECT_EQ(v.Text(TextSlot::Edit2Text), c.mana);
         EXPECT_EQ(v.Text(TextSlot::Image1Hint),
@@ -123,7 +123,7 @@ TEST(ShowHero, CutsAttributesTowardZero)
     h.Intelligence = 18.999999999999996;
     h.PrimaryValue = h.Intelligence;
     rig.calc.ShowHero(1);
-    EXPECT_EQ(rig.view.SpinEdit2.Value(), 13);
+    EXPECT_EQ(rig.view.SpinEdit(2).Value(), 13);
     EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), "425");
     EXPECT_EQ(rig.view.Text(TextSlot::Edit2Text), "270");
     EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), "20 - 26");
@@ -145,7 +145,7 @@ TEST(ShowHero, BoxesBeyondTheirMaximumShowTheMaximum)
     Rig rig;
     rig.calc.Heroes[1].Strength = 120.5;
     rig.calc.ShowHero(1);
-    EXPECT_EQ(rig.view.SpinEdit2.Value(), 99);
+    EXPECT_EQ(rig.view.SpinEdit(2).Value(), 99);
     EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), "3100");
 }
 
