@@ -110,7 +110,7 @@ private slots:
     void windowSettings()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Vellmar Heroes v." VELLMAR_SHOWN_VERSION));
-        QCOMPARE(form->windowIconText(), QStringLiteral("Vellmar's heroes"));
+        QCOMPARE(form->windowIconText(), QStringLiteral(VELLMAR_PRODUCT_NAME));
         QCOMPARE(form->client->size(), QSize(500, 236));
         QCOMPARE(form->client->mapTo(form.get(), QPoint(0, 0)),
                  QPoint(0, form->menuBar()->height()));
@@ -291,12 +291,13 @@ private slots:
 
     void picturesHaveTheirSizes()
     {
-        const QSize small(34, 34), tall(34, 35), wide(35, 34), big(35, 35);
-        const QSize sizes[] = {small, tall, wide, small, big,   small, small, tall,
-                               small, tall, wide, tall,  small, small, small, tall,
-                               small, tall, small, tall, tall,  big,   small, small};
-        for (int n = 1; n <= kHeroCount; ++n)
-            QCOMPARE(form->SpeedButton(n)->portrait().size(), sizes[n - 1]);
+        // Each portrait keeps its own size (tools/pictures/heroes.py lists
+        // them, check.py holds the files to it), read here by Qt's reader.
+        for (int n = 1; n <= kHeroCount; ++n) {
+            const QImage file(QStringLiteral(":/pictures/hero%1.bmp").arg(n, 2, 10, QLatin1Char('0')));
+            QVERIFY(!file.isNull());
+            QCOMPARE(form->SpeedButton(n)->portrait().size(), file.size());
+        }
     }
 
     void startsFromTheCoresDesignTable()
