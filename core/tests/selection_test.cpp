@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/tests/golden_sheet.h"
 #include "core/tests/recording_view.h"
 
 namespace vellmar {
@@ -245,14 +246,32 @@ TEST(LevelChange, EveryLevelIsTheLevelOneValuePlusGainsRoundedOnce)
     for (int32_t n = 1; n <= kHeroCount; ++n) {
         rig.calc.SpeedButtonClick(n);
         const HeroRow& row = RosterTable()[n];
+        // The exact sum of the table's figures in whole numbers: the gain as
+        // m * 2^e, the whole level-one value in the same unit; the one
+        // rounding is the conversion of that sum to a double.
+        const auto exactly = [](double base, double gain, int32_t level) {
+            int e = 0;
+            const double fraction = std::frexp(gain, &e);
+            const auto m = static_cast<int64_t>(std::ldexp(fraction, 53));
+            e -= 53;
+            const int64_t sum = (level - 1) * m + static_cast<int64_t>(std::ldexp(base, -e));
+            return std::ldexp(static_cast<double>(sum), e);
+        };
         for (int32_t l : {5, 10, 3, 9, 2, 7, 1, 6, 4, 8}) {
             rig.TypeLevel(ToU32(std::to_string(l)));
             const hero& h = rig.Current();
-            const double k = l - 1;
-            EXPECT_EQ(h.Strength, std::fma(k, row.StrengthGain, row.Strength));
-            EXPECT_EQ(h.Agility, std::fma(k, row.AgilityGain, row.Agility));
-            EXPECT_EQ(h.Intelligence, std::fma(k, row.IntelligenceGain, row.Intelligence));
-            EXPECT_EQ(h.PrimaryValue, PrimaryOf(h, -1));
+            SCOPED_TRACE(testing::Message() << "hero " << n << ", level " << l);
+            EXPECT_EQ(h.Strength, exactly(row.Strength, row.StrengthGain, l));
+            EXPECT_EQ(h.Agility, exactly(row.Agility, row.AgilityGain, l));
+            EXPECT_EQ(h.Intelligence, exactly(row.Intelligence, row.IntelligenceGain, l));
+            const test::GoldenRow sheet = test::Golden(n, l);
+            EXPECT_EQ(std::trunc(h.Strength), sheet.Number("strength"));
+            EXPECT_EQ(std::trunc(h.Agility), sheet.Number("agility"));
+            EXPECT_EQ(std::trunc(h.Intelligence), sheet.Number("intelligence"));
+            const std::string primary = sheet.Text("primary");
+            EXPECT_EQ(h.PrimaryValue, primary == "strength" ? h.Strength
+                                      : primary == "agility" ? h.Agility
+                                                             : h.Intelligence);
         }
     }
 }
@@ -304,7 +323,7 @@ TEST(LevelChange, LevelsOutsideTheRangeTakeTheNearerBoundAndKeepTheText)
         SCOPED_TRACE(test::Str(c.text));
         const hero& h = rig.Current();
         EXPECT_EQ(h.Level, c.stored);
-        EXPECT_EQ(h.Agility, std::fma(c.stored - 1, 2.25, 23.0));
+        EXPECT_EQ(h.Agility, c.stored == 1 ? 23.0 : 43.25);  // 23 and 2.25 a level
         EXPECT_EQ(rig.calc.LevelDirection, c.stored > 4 ? 1 : -1);
         EXPECT_EQ(rig.calc.LevelDelta, std::abs(c.stored - 4));
         EXPECT_EQ(rig.view.SpinEdit(1).Text(), c.text);
