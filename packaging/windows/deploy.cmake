@@ -76,3 +76,12 @@ string(CONFIGURE [[
 string(CONFIGURE [[
   Delete `$SMPROGRAMS\\$MUI_TEMP\\@VELLMAR_PRODUCT_NAME@.lnk`
 ]] CPACK_NSIS_DELETE_ICONS_EXTRA @ONLY)
+
+# What packaging/windows/check-windows.sh expects of the zip and the
+# installer, from the same settings: one name=value a line.
+file(WRITE ${PROJECT_BINARY_DIR}/check-windows.conf
+  "version=${PROJECT_VERSION}\n"
+  "shown_version=${VELLMAR_SHOWN_VERSION}\n"
+  "product=${VELLMAR_PRODUCT_NAME}\n"
+  "vendor=${CPACK_PACKAGE_VENDOR}\n"
+  "registry_key=${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\n")
