@@ -188,25 +188,31 @@ TEST(LevelChange, UpArrowNineTimesMovesOneLevelEach)
 // level changes led there.
 TEST(LevelChange, FiguresDoNotDriftWithThePathOfLevels)
 {
+    // Back at level 1, the sheet's level-one figures, which are whole.
+    const auto damage = [](const test::GoldenRow& sheet) {
+        return sheet.Text("damage_min") + " - " + sheet.Text("damage_max");
+    };
     // Hero 1 up to 10 and back in single changes.
     {
+        const test::GoldenRow sheet = test::Golden(1, 1);
         Rig rig;
         rig.TypeLevel(U"10");
         rig.calc.SpeedButtonClick(2);
         rig.calc.SpeedButtonClick(1);
         const hero& h = rig.calc.Heroes[1];
-        EXPECT_EQ(h.Strength, 14.0);
-        EXPECT_EQ(h.Intelligence, 19.0);
-        EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), "450");
+        EXPECT_EQ(h.Strength, sheet.Number("strength"));
+        EXPECT_EQ(h.Intelligence, sheet.Number("intelligence"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), sheet.Text("health"));
     }
     // Hero 1 up to 8 and back.
     {
+        const test::GoldenRow sheet = test::Golden(1, 1);
         Rig rig;
         rig.TypeLevel(U"8");
         rig.TypeLevel(U"1");
-        EXPECT_EQ(rig.Current().Intelligence, 19.0);
-        EXPECT_EQ(rig.view.Text(TextSlot::Edit2Text), "285");
-        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), "21 - 27");
+        EXPECT_EQ(rig.Current().Intelligence, sheet.Number("intelligence"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit2Text), sheet.Text("mana"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), damage(sheet));
     }
     // Hero 9 up and down one level at a time: level 6 and level 1 agree.
     {
@@ -223,9 +229,10 @@ TEST(LevelChange, FiguresDoNotDriftWithThePathOfLevels)
                 EXPECT_TRUE(rig.view == up[l]) << "level " << l;
             }
         }
-        EXPECT_EQ(rig.Current().Strength, 23.0);
-        EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), "675");
-        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), "25 - 35");
+        const test::GoldenRow sheet = test::Golden(9, 1);
+        EXPECT_EQ(rig.Current().Strength, sheet.Number("strength"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), sheet.Text("health"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), damage(sheet));
     }
     // Hero 11 stepped up to 10, then left and chosen again.
     {
@@ -234,9 +241,10 @@ TEST(LevelChange, FiguresDoNotDriftWithThePathOfLevels)
         for (int i = 0; i < 9; ++i) rig.view.SpinEdit(1).StepUp();
         rig.calc.SpeedButtonClick(1);
         rig.calc.SpeedButtonClick(11);
-        EXPECT_EQ(rig.Current().Intelligence, 20.0);
-        EXPECT_EQ(rig.view.Text(TextSlot::Edit2Text), "300");
-        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), "22 - 28");
+        const test::GoldenRow sheet = test::Golden(11, 1);
+        EXPECT_EQ(rig.Current().Intelligence, sheet.Number("intelligence"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit2Text), sheet.Text("mana"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), damage(sheet));
     }
 }
 

@@ -138,12 +138,16 @@ private slots:
         QTest::addColumn<bool>("enabled");
 
         const QColor grey(128, 128, 128), yellow(255, 255, 0), white(255, 255, 255), black(0, 0, 0);
-        const auto row = [](const char* name, const char* parent, QRect g, const char* text, int px,
-                            bool bold, bool underline, QColor color, bool enabled) {
+        const auto row = [](const char* name, const char* parent, QRect g, const std::string& text,
+                            int px, bool bold, bool underline, QColor color, bool enabled) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << g
-                                << QString::fromLatin1(text) << px << bold << underline << color
+                                << QString::fromStdString(text) << px << bold << underline << color
                                 << enabled;
         };
+        // What the activated window shows, from a window-less run of the same.
+        const HeadlessCalculator activated;
+        const auto shown = [&](TextSlot slot) { return activated.view.Text(slot); };
+        const auto value = [&](int32_t n) { return std::to_string(activated.view.SpinEdit(n).Value()); };
         row("Bevel1", "client", {0, 3, 161, 230}, "", 0, false, false, {}, true);
         row("GroupBox1", "client", {168, 0, 161, 233}, "", 11, false, false, white, true);
         row("GroupBox2", "client", {336, 0, 161, 233}, " Statistics ", 11, false, false, white, true);
@@ -151,9 +155,9 @@ private slots:
         row("Label2", "GroupBox1", {8, 56, 36, 13}, "Level:", 11, true, true, grey, true);
         row("Label3", "GroupBox1", {8, 88, 51, 13}, "Damage:", 11, true, true, grey, true);
         row("Label4", "GroupBox1", {8, 120, 37, 13}, "Armor:", 11, true, true, grey, true);
-        row("Label5", "GroupBox1", {72, 24, 24, 13}, "Humans", 11, false, false, yellow, true);
-        row("Label6", "GroupBox1", {72, 88, 58, 16}, "21 - 27", 13, true, false, yellow, true);
-        row("Label7", "GroupBox1", {88, 120, 41, 16}, "3", 13, true, false, yellow, true);
+        row("Label5", "GroupBox1", {72, 24, 24, 13}, shown(TextSlot::Label5Caption), 11, false, false, yellow, true);
+        row("Label6", "GroupBox1", {72, 88, 58, 16}, shown(TextSlot::Label6Caption), 13, true, false, yellow, true);
+        row("Label7", "GroupBox1", {88, 120, 41, 16}, shown(TextSlot::Label7Caption), 13, true, false, yellow, true);
         row("Label8", "GroupBox1", {8, 152, 98, 13}, "Primary Attribute:", 11, true, true, grey, true);
         row("Label9", "GroupBox2", {8, 24, 53, 13}, "Strength:", 11, true, true, grey, true);
         row("Label10", "GroupBox2", {8, 56, 39, 13}, "Agility:", 11, true, true, grey, true);
@@ -166,11 +170,11 @@ private slots:
         row("Image4", "GroupBox1", {128, 144, 25, 25}, "", 0, false, false, {}, true);
         row("Image5", "GroupBox1", {128, 144, 25, 25}, "", 0, false, false, {}, true);
         row("SpinEdit1", "GroupBox1", {72, 48, 41, 22}, "1", 11, false, false, black, true);
-        row("Edit1", "GroupBox2", {24, 144, 41, 21}, "450", 11, false, false, {}, false);
-        row("Edit2", "GroupBox2", {96, 144, 41, 21}, "285", 11, false, false, {}, false);
-        row("SpinEdit2", "GroupBox2", {88, 16, 49, 22}, "14", 11, false, false, {}, false);
-        row("SpinEdit3", "GroupBox2", {88, 48, 49, 22}, "17", 11, false, false, {}, false);
-        row("SpinEdit4", "GroupBox2", {88, 80, 49, 22}, "19", 11, false, false, {}, false);
+        row("Edit1", "GroupBox2", {24, 144, 41, 21}, shown(TextSlot::Edit1Text), 11, false, false, {}, false);
+        row("Edit2", "GroupBox2", {96, 144, 41, 21}, shown(TextSlot::Edit2Text), 11, false, false, {}, false);
+        row("SpinEdit2", "GroupBox2", {88, 16, 49, 22}, value(2), 11, false, false, {}, false);
+        row("SpinEdit3", "GroupBox2", {88, 48, 49, 22}, value(3), 11, false, false, {}, false);
+        row("SpinEdit4", "GroupBox2", {88, 80, 49, 22}, value(4), 11, false, false, {}, false);
     }
 
     void controlTable()
