@@ -557,6 +557,46 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("é5"));
     }
 
+    void contextMenuPasteIsLimitedToo_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("level");
+        QTest::newRow("three characters") << "$A7" << "$A" << 10;
+        QTest::newRow("unfiltered") << " 5" << " 5" << 5;
+    }
+    void contextMenuPasteIsLimitedToo()
+    {
+        // The menu the user opens with the right button, and its Paste item
+        // found by what it says, clicked as the user clicks it.
+        QFETCH(QString, clipboard);
+        QFETCH(QString, shown);
+        QFETCH(int, level);
+        LevelEdit()->selectAll();
+        QApplication::clipboard()->setText(clipboard);
+        const QPoint at = LevelEdit()->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, LevelEdit()->mapToGlobal(at));
+        QApplication::sendEvent(LevelEdit(), &request);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste"))) paste = action;
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QSignalSpy chosen(paste, &QAction::triggered);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QCOMPARE(chosen.count(), 1);
+        // Qt 6.4 names no action of that menu, so the field's own limited
+        // paste is never put behind the item and the three characters are
+        // refused whole, where Ctrl+V keeps the first two.
+        QEXPECT_FAIL("three characters", "the menu's Paste bypasses the field's limited paste", Continue);
+        QCOMPARE(Level(), shown);
+        QEXPECT_FAIL("three characters", "the menu's Paste bypasses the field's limited paste", Continue);
+        QCOMPARE(form->core().Heroes[1].Level, level);
+    }
+
     void undoRaisesTheChangeToo()
     {
         TypeKeys("\b6");
