@@ -252,7 +252,7 @@ void PrintText(const std::vector<TableRow>& rows, std::ostream& out)
 std::vector<TableRow> BuildTable(int32_t hero, int32_t level)
 {
     // The window's own calculator, driven as a user would: click the hero,
-    // set the level, read what it shows.
+    // set the level, then take the hero's figures as the window shows them.
     HeadlessCalculator h;
     std::vector<TableRow> rows;
     for (int32_t n = 1; n <= kHeroCount; ++n) {
