@@ -15,15 +15,11 @@ if [ -z "${FRAMED_TEST_INSIDE:-}" ]; then
 fi
 
 home=$(mktemp -d)
-manager=
-cleanup() {
-  if [ -n "$manager" ]; then kill "$manager" 2>/dev/null || true; wait "$manager" 2>/dev/null || true; fi
-  rm -rf "$home"
-}
-trap cleanup EXIT
-# openbox's own settings, not the user's.
+# openbox's own settings, not the user's; it ends with the X server at the
+# latest.
 HOME=$home XDG_CONFIG_HOME=$home openbox --sm-disable >"$home/openbox.log" 2>&1 </dev/null &
 manager=$!
+trap 'kill "$manager" 2>/dev/null || true; rm -rf "$home"' EXIT
 # A manager announces itself on the root window once it manages windows.
 for _ in $(seq 400); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
