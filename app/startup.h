@@ -13,9 +13,10 @@ namespace vellmar::app {
 // cannot be known.
 ui::Folder ProgramDataFolder();
 
-// Sets the application up (the windows' data folder included), creates the main window (which shows itself and
-// runs its activation) and the hidden About window, and runs the event loop
-// until the main window closes. Returns the process's exit code.
+// Sets the application up (the windows' data folder included), creates and
+// shows the main window (its first show runs the activation), creates the
+// About window that stays hidden, and runs the event loop until the main
+// window closes. Returns the process's exit code.
 int Run(QApplication& app);
 
 }  // namespace vellmar::app

@@ -275,7 +275,7 @@ void PrintText(const std::vector<TableRow>& rows, std::ostream& out)
 std::vector<TableRow> BuildTable(int32_t hero, int32_t level)
 {
     // The window's own calculator, driven as a user would: click the hero,
-    // set the level, read what it shows.
+    // set the level, then take the hero's figures as the window shows them.
     HeadlessCalculator h;
     std::vector<TableRow> rows;
     for (int32_t n = 1; n <= kHeroCount; ++n) {
@@ -283,7 +283,7 @@ std::vector<TableRow> BuildTable(int32_t hero, int32_t level)
         h.calc.SpeedButtonClick(n);
         for (int32_t l = kMinLevel; l <= kMaxLevel; ++l) {
             if (level != 0 && l != level) continue;
-            h.view.SpinEdit1.SetValue(l);
+            h.view.SpinEdit(1).SetValue(l);
             const auto& rec = h.calc.Heroes[n];
             rows.push_back({n, rec.Name, rec.Level, rec.PrimaryAttribute, FiguresOf(rec, n)});
         }

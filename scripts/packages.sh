@@ -11,7 +11,7 @@ TEST_PACKAGES=(
   "${RUN_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev python3
   qt6-base-private-dev
-  xvfb x11-utils dbus-daemon at-spi2-core python3-pyatspi
+  xvfb dbus-daemon at-spi2-core python3-pyatspi openbox x11-utils
   desktop-file-utils appstream dpkg-dev lintian man-db reuse
 )
 # To cross-build the Windows program and test it under Wine (scripts/windows.sh).

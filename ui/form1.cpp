@@ -406,7 +406,8 @@ void TForm1::Image1Click()
 
 void TForm1::Image2Click()
 {
-    OpenLocalDocument(QStringLiteral("armor.html"));
+    // Both icons open the same page.
+    Image1Click();
 }
 
 void TForm1::Exit1Click()

@@ -72,7 +72,7 @@ public:
 public slots:
     void FormActivate();
     void SpinEdit1Change();
-    void SpeedButtonClick(int N);  // SpeedButton1Click .. SpeedButton24Click
+    void SpeedButtonClick(int N);  // one handler for the 24 hero buttons
     void Image1Click();
     void Image2Click();
     void Exit1Click();

@@ -1,6 +1,10 @@
 // How the windows look, measured on the pixels of a grab. CTest runs this at
-// device pixel ratios 1, 1.5 and 2 (QT_SCALE_FACTOR); every case holds at each.
+// device pixel ratios 1, 1.5, 2 and 3 (QT_SCALE_FACTOR); every case holds at
+// each.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include <QApplication>
 #include <QHash>
@@ -393,8 +397,14 @@ private slots:
 
     void picturesComeAtTheScreensDensity()
     {
-        const int rendering = ScaledPicture::RenderingFor(ratio);
-        QCOMPARE(rendering, ratio <= 1 ? 1 : ratio <= 2 ? 2 : 3);
+        // The rendering each run's density calls for: the least dense that
+        // is at least as dense as the screen.
+        static constexpr std::pair<double, int> kRenderingAt[] = {{1, 1}, {1.5, 2}, {2, 2}, {3, 3}};
+        const auto worked = std::find_if(std::begin(kRenderingAt), std::end(kRenderingAt),
+                                         [&](const auto& w) { return w.first == ratio; });
+        QVERIFY2(worked != std::end(kRenderingAt), "a ratio no run of this test uses");
+        const int rendering = worked->second;
+        QCOMPARE(ScaledPicture::RenderingFor(ratio), rendering);
         for (int n = 1; n <= kHeroCount; ++n) {
             const ScaledPicture& portrait = form->SpeedButton(n)->scaledPortrait();
             const QPixmap& shown = portrait.at(ratio);
@@ -431,13 +441,10 @@ private slots:
         };
         for (int n = 1; n <= kHeroCount; ++n) {
             HeroButton* b = form->SpeedButton(n);
-            const QSize size = b->scaledPortrait().size();
-            const int shift = b->isChecked() ? 1 : 0;
-            // The part no neighbour covers.
-            check(b, b->scaledPortrait(),
-                  {2 + std::max(0, (34 - size.width()) / 2) + shift,
-                   2 + std::max(0, (34 - size.height()) / 2) + shift},
-                  30);
+            // Inside the two-pixel edge, one pixel further when pressed; a
+            // 35-pixel side overhangs the 34-pixel face at the far end. The
+            // part no neighbour covers.
+            check(b, b->scaledPortrait(), b->isChecked() ? QPoint(3, 3) : QPoint(2, 2), 30);
         }
         for (PictureBox* icon : form->Images)
             if (icon->isVisible()) check(icon, icon->picture(), {0, 0}, 22);

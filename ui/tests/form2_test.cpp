@@ -26,8 +26,8 @@ private:
     std::unique_ptr<TForm1> form;
     std::unique_ptr<test::ShellRecorder> shell;
 
-    // Opens "About..." from the menu and runs `inside` while it is shown;
-    // returns whether the window closed again by itself afterwards.
+    // Opens "About..." from the menu and runs `inside` while it is shown, then
+    // closes it with OK if `inside` left it open.
     template <typename F>
     void WithAbout(F inside)
     {
