@@ -42,7 +42,11 @@ ui::Folder ProgramDataFolder()
     if (QDir::fromNativeSeparators(QString::fromStdString(program->string())).endsWith(QLatin1String(".app/Contents/MacOS")))
         return (*program / "../Resources").lexically_normal();
 #endif
-    return (*program / VELLMAR_DATA_FROM_PROGRAM).lexically_normal();
+    std::filesystem::path data = (*program / VELLMAR_DATA_FROM_PROGRAM).lexically_normal();
+    // "folder/." normalises to "folder/", which names the same folder as
+    // "folder" but does not compare equal to it.
+    if (!data.has_filename() && data.has_relative_path()) data = data.parent_path();
+    return data;
 }
 
 int Run(QApplication& app)

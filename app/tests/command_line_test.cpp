@@ -41,7 +41,10 @@ private slots:
 
     void theEnvironmentsSettingsDo()
     {
-        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+        // The platform the test environment names, not the -platform given.
+        const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
+        QVERIFY(!platform.isEmpty());
+        QCOMPARE(QGuiApplication::platformName(), platform);
         QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
     }
 };
