@@ -1,9 +1,10 @@
 #include <QApplication>
 
+#include "app/platform.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return vellmar::app::Run(app);
+    const auto app = vellmar::app::OpenApplication(argc, argv);
+    return vellmar::app::Run(*app);
 }

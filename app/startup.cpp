@@ -1,11 +1,13 @@
 #include "app/startup.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include <QApplication>
 #include <QDir>
 
-#include "app/platform.h"
+#include "app/host.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -13,14 +15,39 @@
 
 namespace vellmar::app {
 
-QString ProgramDataFolder()
+namespace {
+
+// The program's folder as the file system names it. Qt's own is text, which
+// a folder named in another encoding than the locale's does not survive.
+ui::Folder ProgramFolder()
 {
-    const QDir program(QCoreApplication::applicationDirPath());
-#ifdef Q_OS_MACOS
-    if (program.path().endsWith(QLatin1String(".app/Contents/MacOS")))
-        return QDir::cleanPath(program.filePath(QStringLiteral("../Resources")));
+#ifdef Q_OS_LINUX
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !program.is_absolute()) return std::nullopt;
+    return program.parent_path();
+#else
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (folder.isEmpty()) return std::nullopt;
+    return ui::NativePath(folder);
 #endif
-    return QDir::cleanPath(program.filePath(QStringLiteral(VELLMAR_DATA_FROM_PROGRAM)));
+}
+
+}  // namespace
+
+ui::Folder ProgramDataFolder()
+{
+    const ui::Folder program = ProgramFolder();
+    if (!program) return std::nullopt;
+#ifdef Q_OS_MACOS
+    if (QDir::fromNativeSeparators(QString::fromStdString(program->string())).endsWith(QLatin1String(".app/Contents/MacOS")))
+        return (*program / "../Resources").lexically_normal();
+#endif
+    std::filesystem::path data = (*program / VELLMAR_DATA_FROM_PROGRAM).lexically_normal();
+    // "folder/." normalises to "folder/", which names the same folder as
+    // "folder" but does not compare equal to it.
+    if (!data.has_filename() && data.has_relative_path()) data = data.parent_path();
+    return data;
 }
 
 int Run(QApplication& app)

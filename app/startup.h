@@ -1,19 +1,22 @@
 #ifndef VELLMAR_APP_STARTUP_H
 #define VELLMAR_APP_STARTUP_H
 
+#include "ui/shell.h"
+
 class QApplication;
-class QString;
 
 namespace vellmar::app {
 
 // The folder the install puts armor.html in, found from the program's own
 // folder: the data folder beside it on Linux, the program's folder itself on
-// Windows, the bundle's resources on macOS.
-QString ProgramDataFolder();
+// Windows, the bundle's resources on macOS. Empty where the program's folder
+// cannot be known.
+ui::Folder ProgramDataFolder();
 
-// Sets the application up (the windows' data folder included), creates the main window (which shows itself and
-// runs its activation) and the hidden About window, and runs the event loop
-// until the main window closes. Returns the process's exit code.
+// Sets the application up (the windows' data folder included), creates and
+// shows the main window (its first show runs the activation), creates the
+// About window that stays hidden, and runs the event loop until the main
+// window closes. Returns the process's exit code.
 int Run(QApplication& app);
 
 }  // namespace vellmar::app

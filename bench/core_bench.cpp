@@ -130,7 +130,7 @@ BENCHMARK(BM_LevelChangeNullView);
 void BM_LevelChange(benchmark::State& state)
 {
     HeadlessCalculator hc;
-    AlternateLevels(state, hc.calc, hc.view.SpinEdit1);
+    AlternateLevels(state, hc.calc, hc.view.SpinEdit(1));
 }
 BENCHMARK(BM_LevelChange);
 
@@ -157,7 +157,7 @@ void BM_HeroClickWithNestedChange(benchmark::State& state)
     HeadlessCalculator hc;
     int32_t hero = 1;
     for (auto _ : state) {
-        hc.view.SpinEdit1.SetValue(7);
+        hc.view.SpinEdit(1).SetValue(7);
         hero = hero % kHeroCount + 1;
         const auto start = std::chrono::steady_clock::now();
         hc.calc.SpeedButtonClick(hero);
@@ -176,7 +176,7 @@ void BM_LevelThenHeroClick(benchmark::State& state)
     HeadlessCalculator hc;
     int32_t hero = 1;
     for (auto _ : state) {
-        hc.view.SpinEdit1.SetValue(7);
+        hc.view.SpinEdit(1).SetValue(7);
         hero = hero % kHeroCount + 1;
         hc.calc.SpeedButtonClick(hero);
         benchmark::DoNotOptimize(hc.calc.CurrentHero);

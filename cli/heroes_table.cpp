@@ -10,6 +10,7 @@
 #include "core/calculator.h"
 #include "core/headless.h"
 #include "core/hero.h"
+#include "core/quoted.h"
 
 namespace vellmar::cli {
 
@@ -38,12 +39,26 @@ struct UsageError {
     std::string message;
 };
 
-std::optional<int32_t> WholeNumber(std::string_view s)
+// A whole number as the command line writes it: digits with an optional
+// minus sign. Out of the 32-bit range it is still a number, but too large.
+struct WholeNumber {
+    bool isNumber = false;
+    std::optional<int32_t> value;  // empty: beyond the 32-bit range
+};
+
+WholeNumber ReadWholeNumber(std::string_view s)
 {
+    const std::string_view digits = s.starts_with('-') ? s.substr(1) : s;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return {};
     int32_t v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc{} || end != s.data() + s.size() || s.empty()) return std::nullopt;
-    return v;
+    if (ec != std::errc{} || end != s.data() + s.size()) return {true, std::nullopt};
+    return {true, v};
+}
+
+bool InRange(const WholeNumber& n, int32_t low, int32_t high)
+{
+    return n.value && *n.value >= low && *n.value <= high;
 }
 
 std::string Lower(std::string_view s)
@@ -57,21 +72,22 @@ std::string Lower(std::string_view s)
 
 int32_t ParseHero(std::string_view value)
 {
-    if (auto n = WholeNumber(value)) {
-        if (*n >= 1 && *n <= kHeroCount) return *n;
-        throw UsageError{"hero out of range (1 to 24): '" + std::string(value) + "'"};
+    if (const WholeNumber n = ReadWholeNumber(value); n.isNumber) {
+        if (InRange(n, 1, kHeroCount)) return *n.value;
+        throw UsageError{"hero out of range (1 to 24): " + Quoted(value)};
     }
     const std::string wanted = Lower(value);
     for (int32_t i = 1; i <= kHeroCount; ++i)
         if (Lower(RosterTable()[i].Name) == wanted) return i;
-    throw UsageError{"no hero is named '" + std::string(value) + "'"};
+    throw UsageError{"no hero is named " + Quoted(value)};
 }
 
 int32_t ParseLevel(std::string_view value)
 {
-    const auto n = WholeNumber(value);
-    if (n && *n >= kMinLevel && *n <= kMaxLevel) return *n;
-    throw UsageError{"level out of range (1 to 10): '" + std::string(value) + "'"};
+    const WholeNumber n = ReadWholeNumber(value);
+    if (!n.isNumber) throw UsageError{"level is not a number: " + Quoted(value)};
+    if (!InRange(n, kMinLevel, kMaxLevel)) throw UsageError{"level out of range (1 to 10): " + Quoted(value)};
+    return *n.value;
 }
 
 Format ParseFormat(std::string_view value)
@@ -79,7 +95,7 @@ Format ParseFormat(std::string_view value)
     if (value == "text") return Format::Text;
     if (value == "csv") return Format::Csv;
     if (value == "json") return Format::Json;
-    throw UsageError{"unknown format '" + std::string(value) + "' (text, csv or json)"};
+    throw UsageError{"unknown format " + Quoted(value) + " (text, csv or json)"};
 }
 
 Options ParseOptions(std::span<const std::string_view> args)
@@ -98,10 +114,10 @@ Options ParseOptions(std::span<const std::string_view> args)
             value = arg.substr(eq + 1);
         }
         if (name != "--hero" && name != "--level" && name != "--format")
-            throw UsageError{"unknown option '" + std::string(arg) + "'"};
+            throw UsageError{"unknown option " + Quoted(arg)};
         if (!value) {
             if (i + 1 == args.size())
-                throw UsageError{"option '" + std::string(name) + "' needs a value"};
+                throw UsageError{"option " + Quoted(name) + " needs a value"};
             value = args[++i];
         }
         if (name == "--hero") o.hero = ParseHero(*value);
@@ -165,6 +181,8 @@ struct Column {
     bool number;               // a JSON number, right-aligned in text; else a word
     std::string (*value)(const TableRow&);
     std::string (*shown)(const TableRow&) = nullptr;  // in text, where it differs
+    // In JSON, where the key's one type is not the cell's: a JSON literal.
+    std::string (*json)(const TableRow&) = nullptr;
 };
 
 constexpr Column kColumns[] = {
@@ -185,10 +203,15 @@ constexpr Column kColumns[] = {
     {"mana", "Mana", true, [](const TableRow& r) { return Number(r.Figures.Mana); }},
     {"primary", "Primary", false,
      [](const TableRow& r) { return std::string(PrimaryName(r.PrimaryAttribute)); }},
-    // As the attack hint says it: the range, or the melee word.
+    // As the attack hint says it: the range, or the melee word. JSON keeps
+    // the key a number: null for a melee hero, who has no range.
     {"attack_range", "Range", false,
      [](const TableRow& r) {
          return r.Figures.AttackRange ? Number(r.Figures.AttackRange) : std::string(kMeleeRange);
+     },
+     nullptr,
+     [](const TableRow& r) {
+         return r.Figures.AttackRange ? Number(r.Figures.AttackRange) : std::string("null");
      }},
     {"damage_reduction", "Reduction", true,
      [](const TableRow& r) { return Number(r.Figures.DamageReduction); },
@@ -211,9 +234,9 @@ void PrintJson(const std::vector<TableRow>& rows, std::ostream& out)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         out << "  {";
         for (const Column& c : kColumns) {
-            const std::string v = c.value(rows[i]);
+            const std::string v = c.json ? c.json(rows[i]) : c.value(rows[i]);
             out << (&c == kColumns ? "" : ", ") << JsonString(c.key) << ": "
-                << (c.number ? v : JsonString(v));
+                << (c.number || c.json ? v : JsonString(v));
         }
         out << '}' << (i + 1 < rows.size() ? ",\n" : "\n");
     }
@@ -252,7 +275,7 @@ void PrintText(const std::vector<TableRow>& rows, std::ostream& out)
 std::vector<TableRow> BuildTable(int32_t hero, int32_t level)
 {
     // The window's own calculator, driven as a user would: click the hero,
-    // set the level, read what it shows.
+    // set the level, then take the hero's figures as the window shows them.
     HeadlessCalculator h;
     std::vector<TableRow> rows;
     for (int32_t n = 1; n <= kHeroCount; ++n) {
@@ -260,7 +283,7 @@ std::vector<TableRow> BuildTable(int32_t hero, int32_t level)
         h.calc.SpeedButtonClick(n);
         for (int32_t l = kMinLevel; l <= kMaxLevel; ++l) {
             if (level != 0 && l != level) continue;
-            h.view.SpinEdit1.SetValue(l);
+            h.view.SpinEdit(1).SetValue(l);
             const auto& rec = h.calc.Heroes[n];
             rows.push_back({n, rec.Name, rec.Level, rec.PrimaryAttribute, FiguresOf(rec, n)});
         }
@@ -268,7 +291,7 @@ std::vector<TableRow> BuildTable(int32_t hero, int32_t level)
     return rows;
 }
 
-int RunHeroesTable(std::span<const std::string_view> args, std::ostream& out, std::ostream& err)
+int RunHeroesTable(std::span<const std::string_view> args, const SheetWriter& out, std::ostream& err)
 {
     Options o;
     try {
@@ -277,21 +300,24 @@ int RunHeroesTable(std::span<const std::string_view> args, std::ostream& out, st
         err << kProgram << ": " << e.message << '\n' << kUsage;
         return 2;
     }
-    if (o.help) {
-        out << kUsage;
-        return 0;
-    }
-    // Built whole before printing, so a failure never leaves half a sheet.
+    // Built whole and handed over in one piece, which the writer keeps or
+    // takes back whole.
     std::ostringstream sheet;
-    const auto rows = BuildTable(o.hero, o.level);
-    switch (o.format) {
-    case Format::Text: PrintText(rows, sheet); break;
-    case Format::Csv: PrintCsv(rows, sheet); break;
-    case Format::Json: PrintJson(rows, sheet); break;
+    if (o.help) {
+        sheet << kUsage;
+    } else {
+        const auto rows = BuildTable(o.hero, o.level);
+        switch (o.format) {
+        case Format::Text: PrintText(rows, sheet); break;
+        case Format::Csv: PrintCsv(rows, sheet); break;
+        case Format::Json: PrintJson(rows, sheet); break;
+        }
     }
-    out << sheet.str();
-    out.flush();
-    return out ? 0 : 1;
+    if (const std::string failure = out(sheet.str()); !failure.empty()) {
+        err << kProgram << ": cannot write the table: " << failure << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace vellmar::cli

@@ -2,6 +2,7 @@
 #define VELLMAR_CLI_HEROES_TABLE_H
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -24,9 +25,19 @@ struct TableRow {
 // Heroes ascending, then levels ascending; 0 means all.
 std::vector<TableRow> BuildTable(int32_t hero, int32_t level);
 
+// Where the sheet (or the help) goes, whole: writes all of `text` and returns
+// an empty string, or returns why it could not (the system's words).
+using SheetWriter = std::function<std::string(std::string_view text)>;
+
+// Writes `text` to standard output. Where that is a regular file, a failed
+// write (a full disk) takes back what it wrote, so the file keeps no half
+// sheet; a pipe or terminal may have read part of it already.
+std::string WriteToStandardOutput(std::string_view text);
+
 // The whole command line tool; args exclude the program name. Returns the
-// exit code: 0, or 2 for a bad command line (then nothing goes to out).
-int RunHeroesTable(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+// exit code: 0; 1 when the sheet could not be written, said in one line on
+// err; 2 for a bad command line (then nothing goes to out).
+int RunHeroesTable(std::span<const std::string_view> args, const SheetWriter& out, std::ostream& err);
 
 }  // namespace vellmar::cli
 

@@ -10,7 +10,17 @@ namespace vellmar::cli {
 namespace {
 
 struct ToolRun {
-    explicit ToolRun(std::vector<std::string_view> args) { code = RunHeroesTable(args, out, err); }
+    // `failure`: what the writer says when it cannot write; empty, it writes.
+    explicit ToolRun(std::vector<std::string_view> args, std::string failure = {})
+    {
+        code = RunHeroesTable(
+            args,
+            [&](std::string_view text) {
+                if (failure.empty()) out << text;
+                return failure;
+            },
+            err);
+    }
     int code = 0;
     std::ostringstream out;
     std::ostringstream err;
@@ -69,8 +79,21 @@ TEST(HeroesTable, TextIsAlignedAndJsonHasTheSameFields)
               "[\n  {\"index\": 24, \"name\": \"Goblin Alchemist\", \"level\": 1, \"race\": "
               "\"Neutral\", \"damage_min\": 27, \"damage_max\": 37, \"armor\": 0, \"strength\": "
               "25, \"agility\": 7, \"intelligence\": 18, \"health\": 725, \"mana\": 270, "
-              "\"primary\": \"strength\", \"attack_range\": \"Meele\", \"damage_reduction\": "
+              "\"primary\": \"strength\", \"attack_range\": null, \"damage_reduction\": "
               "7}\n]\n");
+}
+
+TEST(HeroesTable, JsonGivesEachKeyOneTypeTheRangeANumberOrNull)
+{
+    ToolRun json({"--format", "json"});
+    ASSERT_EQ(json.code, 0);
+    const std::string out = json.out.str();
+    // Archmage is ranged, Mountin King melee; no key is ever a string of digits.
+    EXPECT_NE(out.find("\"name\": \"Archmage\", \"level\": 1,"), std::string::npos);
+    EXPECT_NE(out.find("\"attack_range\": 600,"), std::string::npos);
+    EXPECT_NE(out.find("\"attack_range\": null,"), std::string::npos);
+    EXPECT_EQ(out.find("\"attack_range\": \""), std::string::npos);
+    EXPECT_EQ(out.find("Meele"), std::string::npos);
 }
 
 TEST(HeroesTable, HelpPrintsTheUsage)
@@ -95,7 +118,18 @@ TEST(HeroesTable, BadCommandLinesFailWithTheValueNamedAndNothingPrinted)
         {{"--hero", "Arthas"}, "'Arthas'"},
         {{"--level", "11"}, "'11'"},
         {{"--level", "0"}, "'0'"},
-        {{"--level", "two"}, "'two'"},
+        {{"--level", "two"}, "level is not a number: 'two'"},
+        {{"--level", "7.5"}, "level is not a number: '7.5'"},
+        {{"--level", ""}, "level is not a number: ''"},
+        {{"--level", "-1"}, "level out of range (1 to 10): '-1'"},
+        {{"--level", "99999999999"}, "level out of range (1 to 10): '99999999999'"},
+        {{"--hero", "2147483648"}, "hero out of range (1 to 24): '2147483648'"},
+        {{"--hero", "-2147483649"}, "hero out of range (1 to 24): '-2147483649'"},
+        // Bytes the terminal would act on, or could not show, are escaped.
+        {{"--hero", "\x1b]0;pwned\a"}, "no hero is named $'\\033'']0;pwned'$'\\a'"},
+        {{"--hero", "Caf\xe9"}, "no hero is named 'Caf'$'\\351'"},
+        {{"--format", "\x1b[2J"}, "unknown format $'\\033''[2J' (text, csv or json)"},
+        {{"--\x9b"}, "unknown option '--'$'\\233'"},
         {{"--format", "xml"}, "'xml'"},
         {{"--level"}, "'--level'"},
     };
@@ -109,6 +143,19 @@ TEST(HeroesTable, BadCommandLinesFailWithTheValueNamedAndNothingPrinted)
         EXPECT_EQ(first.rfind("vellmar-heroes-table: ", 0), 0u);
         EXPECT_NE(first.find(c.named), std::string::npos);
         EXPECT_NE(err.find("usage: "), std::string::npos);
+        EXPECT_EQ(err.find('\x1b'), std::string::npos);
+    }
+}
+
+TEST(HeroesTable, AFailedWriteIsSaidInOneLineWithExitCodeOne)
+{
+    const std::vector<std::string_view> commandLines[] = {
+        {}, {"--format", "csv"}, {"--format", "json"}, {"--hero", "3", "--level", "2"}, {"--help"},
+    };
+    for (const auto& args : commandLines) {
+        ToolRun run(args, "No space left on device");
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err.str(), "vellmar-heroes-table: cannot write the table: No space left on device\n");
     }
 }
 

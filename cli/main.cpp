@@ -7,5 +7,5 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    return vellmar::cli::RunHeroesTable(args, std::cout, std::cerr);
+    return vellmar::cli::RunHeroesTable(args, vellmar::cli::WriteToStandardOutput, std::cerr);
 }

@@ -79,6 +79,7 @@ std::string_view AttackHint(bool Ranged)
 
 std::string ArmorHint(int64_t Percent)
 {
+    // "reducation" is the program's own spelling: keep it.
     static constexpr std::string_view kHead = "Armor Type: Hero\rDamage reducation (";
     static constexpr std::string_view kTail =
         "%)\rHeroes take reduced damage from Piercing, Magic, Siege attacks and spells";

@@ -20,7 +20,7 @@ extern const std::string_view kIntelligenceHint;
 std::string_view RaceLabel(int32_t Index);
 
 // How far a ranged hero attacks; a melee hero's range is 0, which the attack
-// hint names as below.
+// hint names as below. "Meele" is the program's own spelling: keep it.
 inline constexpr int32_t kRangedAttackRange = 600;
 inline constexpr std::string_view kMeleeRange = "Meele";
 int32_t AttackRange(bool Ranged);
@@ -72,7 +72,8 @@ public:
     // the field reads, bounded to 1..10.
     void SpinEdit1Change();
 
-    // SpeedButton1Click .. SpeedButton24Click: hero button N was clicked.
+    // Hero button N was clicked: the one handler serves all 24 buttons (the
+    // design's SpeedButton1Click .. SpeedButton24Click).
     void SpeedButtonClick(int32_t N);
 
 private:

@@ -1,5 +1,8 @@
 #include "core/headless.h"
 
+#include <cstddef>
+#include <utility>
+
 namespace vellmar {
 
 DisplayState::DisplayState()
@@ -8,10 +11,15 @@ DisplayState::DisplayState()
     for (const FlagSlot slot : AllSlots<FlagSlot>()) flags_[slot] = kFlagSlotDesign[slot].On;
 }
 
-SpinEditModel DisplayState::Designed(int32_t n)
+OneBased<SpinEditModel, kSpinEditCount> DisplayState::Designed()
 {
-    const SpinEditDesign& d = kSpinEditDesign[n];
-    return {d.MinValue, d.MaxValue, d.Value};
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        const auto model = [](const SpinEditDesign& d) {
+            return SpinEditModel{d.MinValue, d.MaxValue, d.Value};
+        };
+        return OneBased<SpinEditModel, kSpinEditCount>{
+            {{model(kSpinEditDesign[static_cast<int32_t>(I) + 1])...}}};
+    }(std::make_index_sequence<kSpinEditCount>{});
 }
 
 void DisplayState::Write(TextSlot slot, std::string_view text)
@@ -29,25 +37,16 @@ void DisplayState::Write(NumberSlot slot, int32_t value)
     WriteNumber(SpinEdit(SpinEditOf(slot).SpinEdit), slot, value);
 }
 
-SpinEditModel& DisplayState::SpinEdit(int n)
-{
-    switch (n) {
-    case 2: return SpinEdit2;
-    case 3: return SpinEdit3;
-    case 4: return SpinEdit4;
-    default: return SpinEdit1;
-    }
-}
-
 bool operator==(const DisplayState& a, const DisplayState& b)
 {
     const auto same = [](const SpinEditModel& x, const SpinEditModel& y) {
         return x.Text() == y.Text() && x.MinValue() == y.MinValue() &&
                x.MaxValue() == y.MaxValue();
     };
-    return a.texts_ == b.texts_ && a.flags_ == b.flags_ && same(a.SpinEdit1, b.SpinEdit1) &&
-           same(a.SpinEdit2, b.SpinEdit2) && same(a.SpinEdit3, b.SpinEdit3) &&
-           same(a.SpinEdit4, b.SpinEdit4);
+    if (a.texts_ != b.texts_ || a.flags_ != b.flags_) return false;
+    for (int32_t n = 1; n <= kSpinEditCount; ++n)
+        if (!same(a.SpinEdit(n), b.SpinEdit(n))) return false;
+    return true;
 }
 
 void WriteNumber(SpinEditModel& field, NumberSlot slot, int32_t value)
@@ -60,7 +59,7 @@ void WriteNumber(SpinEditModel& field, NumberSlot slot, int32_t value)
 
 HeadlessCalculator::HeadlessCalculator()
 {
-    view.SpinEdit1.OnChange = [this] { calc.SpinEdit1Change(); };
+    view.SpinEdit(1).OnChange = [this] { calc.SpinEdit1Change(); };
     calc.FormActivate();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/calculator.h"
 #include "core/display.h"
+#include "core/one_based.h"
 #include "core/spin_edit.h"
 
 namespace vellmar {
@@ -19,22 +20,20 @@ public:
     void Write(TextSlot slot, std::string_view text) override;
     void Write(FlagSlot slot, bool on) override;
     void Write(NumberSlot slot, int32_t value) override;
-    int32_t SpinEdit1Value() override { return SpinEdit1.Value(); }
+    int32_t SpinEdit1Value() override { return SpinEdit(1).Value(); }
 
     const std::string& Text(TextSlot slot) const { return texts_[slot]; }
     bool Flag(FlagSlot slot) const { return flags_[slot]; }
-    SpinEditModel& SpinEdit(int n);
-
-    // As the window's design creates them.
-    SpinEditModel SpinEdit1 = Designed(1);
-    SpinEditModel SpinEdit2 = Designed(2);
-    SpinEditModel SpinEdit3 = Designed(3);
-    SpinEditModel SpinEdit4 = Designed(4);
+    // SpinEdit1 .. SpinEdit4 by their design numbers, as the window's design
+    // creates them.
+    OneBased<SpinEditModel, kSpinEditCount> SpinEdits = Designed();
+    SpinEditModel& SpinEdit(int32_t n) { return SpinEdits[n]; }
+    const SpinEditModel& SpinEdit(int32_t n) const { return SpinEdits[n]; }
 
     friend bool operator==(const DisplayState& a, const DisplayState& b);
 
 private:
-    static SpinEditModel Designed(int32_t n);
+    static OneBased<SpinEditModel, kSpinEditCount> Designed();
 
     PerSlot<TextSlot, std::string> texts_;
     PerSlot<FlagSlot, bool> flags_;

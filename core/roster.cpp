@@ -7,6 +7,7 @@ namespace {
 // clang-format off
 constexpr OneBased<HeroRow, kHeroCount> kTable{{{
     // Name, Race, Primary, Str, Agi, Int, StrGain, AgiGain, IntGain, Spread, Ranged, Armor[1..10]
+    // The names and race texts are the program's own, "Mountin King" too: keep them.
     {"Archmage",              "Human",      3, 14, 17, 19, 1.8,  1.0,  3.2, 6,  true,  {{{3, 3, 4, 4, 4, 5, 5, 5, 6, 6}}}},
     {"Mountin King",          "Human",      1, 24, 11, 15, 3.0,  1.5,  1.5, 10, false, {{{2, 3, 3, 4, 4, 4, 5, 5, 6, 6}}}},
     {"Paladin",               "Human",      1, 22, 13, 17, 2.7,  1.5,  1.0, 10, false, {{{4, 4, 5, 5, 6, 6, 7, 7, 8, 8}}}},

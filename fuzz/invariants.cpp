@@ -39,7 +39,7 @@ std::string Readable(const std::u32string& text)
 [[noreturn]] void Violation(const char* what, const HeadlessCalculator& hc, int32_t heroIndex)
 {
     std::fprintf(stderr, "\n*** invariant broken: %s\n    hero %d, current hero %d, field text %s\n",
-                 what, heroIndex, hc.calc.CurrentHero, Readable(hc.view.SpinEdit1.Text()).c_str());
+                 what, heroIndex, hc.calc.CurrentHero, Readable(hc.view.SpinEdit(1).Text()).c_str());
     std::fflush(stderr);
     std::abort();
 }
@@ -95,7 +95,7 @@ void CheckDisplay(const HeadlessCalculator& hc)
     fresh.Write(TextSlot::Image3Hint, kStrengthHint);
     fresh.Write(TextSlot::Image4Hint, kAgilityHint);
     fresh.Write(TextSlot::Image5Hint, kIntelligenceHint);
-    fresh.SpinEdit1.Edit(hc.view.SpinEdit1.Text());
+    fresh.SpinEdit(1).Edit(hc.view.SpinEdit(1).Text());
     // Only the current hero's record is read by ShowHero; the others stay
     // default so that reading one of them would show up as a mismatch.
     const int32_t current = hc.calc.CurrentHero;
@@ -117,9 +117,9 @@ void CheckDisplay(const HeadlessCalculator& hc)
                 std::to_string(row.Armor[h.Level]),
             "the armor shown is not the level's armor", i);
     const auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
-    REQUIRE(hc.view.SpinEdit2.Text() == ToU32(whole(h.Strength)) &&
-                hc.view.SpinEdit3.Text() == ToU32(whole(h.Agility)) &&
-                hc.view.SpinEdit4.Text() == ToU32(whole(h.Intelligence)),
+    REQUIRE(hc.view.SpinEdit(2).Text() == ToU32(whole(h.Strength)) &&
+                hc.view.SpinEdit(3).Text() == ToU32(whole(h.Agility)) &&
+                hc.view.SpinEdit(4).Text() == ToU32(whole(h.Intelligence)),
             "an attribute box does not show the attribute", i);
     REQUIRE(hc.view.Flag(FlagSlot::Image3Visible) == (row.PrimaryAttribute == kStrength) &&
                 hc.view.Flag(FlagSlot::Image4Visible) == (row.PrimaryAttribute == kAgility) &&
@@ -136,13 +136,13 @@ void CheckAll(const HeadlessCalculator& hc)
     for (int32_t i = 1; i <= kHeroCount; ++i) CheckHero(hc, i);
 
     const int32_t level = hc.calc.Heroes[current].Level;
-    const int32_t reads = hc.view.SpinEdit1.Value();
+    const int32_t reads = hc.view.SpinEdit(1).Value();
     if (reads >= kMinLevel && reads <= kMaxLevel)
         REQUIRE(level == reads, "the hero's level is not the level the field reads", current);
     else
         REQUIRE(level == (reads < kMinLevel ? kMinLevel : kMaxLevel),
                 "an out-of-range reading did not put the hero at the nearer bound", current);
-    REQUIRE(hc.view.SpinEdit1.Text().size() <= hc.view.SpinEdit1.MaxLength(),
+    REQUIRE(hc.view.SpinEdit(1).Text().size() <= hc.view.SpinEdit(1).MaxLength(),
             "the level field holds more than its limit", current);
 
     CheckDisplay(hc);

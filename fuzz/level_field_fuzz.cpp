@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     CheckAll(hc);
     Input in{data, size};
     while (!in.Empty()) {
-        SpinEditModel& field = hc.view.SpinEdit1;
+        SpinEditModel& field = hc.view.SpinEdit(1);
         switch (in.Byte() % 8) {
         // 1..24 are the hero buttons; 0 and 25 check that a number with no
         // button behind it is ignored.

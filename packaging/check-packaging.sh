@@ -9,7 +9,7 @@
 #   check-packaging.sh validate-desktop --file=F
 #   check-packaging.sh validate-metainfo --root=R --file=F --licences=DIR
 #   check-packaging.sh deb --cpack=C --build=B --config=K --work=W
-#       --version=V --metainfo=NAME --data-from-program=D
+#       --version=V --tree=T
 #   check-packaging.sh manual --page=ROFF [--help-of=PROGRAM]
 #
 # Exit status 0: passed, 77: skipped (a tool is missing), other: failed.
@@ -123,10 +123,12 @@ check_tree() {
     if is_gzip_n "$file"; then ok "$file"; else fail "no manual page $file compressed with gzip -9n"; fi
   done
   file=$root$(under_prefix "$prefix" "${opt[pkgdocdir]}")
-  if [ -f "$file/copyright" ] && is_gzip_n "$file/changelog.gz"; then
-    ok "$file/copyright, $file/changelog.gz"
+  if head -n 1 "$file/copyright" 2>/dev/null |
+       grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+     is_gzip_n "$file/changelog.gz"; then
+    ok "$file/copyright (machine-readable), $file/changelog.gz"
   else
-    fail "no copyright or no changelog.gz (gzip -9n) in $file"
+    fail "no machine-readable copyright or no changelog.gz (gzip -9n) in $file"
   fi
 
   if [ ! -f "$desktop" ]; then
@@ -137,7 +139,7 @@ check_tree() {
   if grep -q '^Path=' "$desktop"; then fail "desktop entry sets Path="; fi
   [ "$(desktop_key "$desktop" Exec)" = vellmar-heroes ] || fail "Exec= is not vellmar-heroes"
   [ "$(desktop_key "$desktop" Icon)" = vellmar-heroes ] || fail "Icon= is not vellmar-heroes"
-  [ "$(desktop_key "$desktop" StartupWMClass)" = Vellmar-heroes ] || fail "StartupWMClass= is not Vellmar-heroes"
+  [ "$(desktop_key "$desktop" StartupWMClass)" = vellmar-heroes ] || fail "StartupWMClass= is not vellmar-heroes, the window's WM_CLASS"
   # Nothing installed may name the staging folder.
   if grep -rIl -- "$root" "$root" >/dev/null 2>&1; then
     fail "installed files name the staging folder: $(grep -rIl -- "$root" "$root" | tr '\n' ' ')"
@@ -211,13 +213,14 @@ cmd_validate_metainfo() {
 }
 
 cmd_deb() {
-  need cpack build config work version metainfo data-from-program
+  need cpack build config work version tree
   local tool deb depends root=${opt[work]}/root config=()
   for tool in dpkg-deb dpkg-shlibdeps dpkg-parsechangelog; do
     command -v "$tool" >/dev/null || skip "$tool not found (Debian packages dpkg, dpkg-dev)"
   done
   command -v lintian >/dev/null || die "lintian not found (Debian package lintian, in the test packages)"
   [ -f "${opt[build]}/CPackConfig.cmake" ] || die "no ${opt[build]}/CPackConfig.cmake: configure first"
+  [ -d "${opt[tree]}" ] || die "no install tree ${opt[tree]} (packaging_install_tree makes it)"
   [ -z "${opt[config]}" ] || config=(-C "${opt[config]}")
   rm -rf -- "${opt[work]}"
   mkdir -p -- "${opt[work]}"
@@ -235,7 +238,6 @@ cmd_deb() {
   deb=${debs[0]}
   echo "--- $deb"
   dpkg-deb -f "$deb"
-  dpkg-deb -c "$deb"
 
   [ "$(dpkg-deb -f "$deb" Package)" = vellmar-heroes ] || fail "Package is not vellmar-heroes"
   [ "$(dpkg-deb -f "$deb" Version)" = "${opt[version]}" ] || fail "Version is not ${opt[version]}"
@@ -248,26 +250,27 @@ cmd_deb() {
   done
   if grep -qE '^libqt6[a-z0-9]*6(t64)?$' <<<"$depends"; then ok "Depends: a libqt6 package"; else fail "Depends has no libqt6 package (dpkg-shlibdeps)"; fi
 
+  # The package holds what cmake --install --prefix /usr puts in place, which
+  # the install-tree check goes through: the same files, the same contents
+  # but for the stripped programs.
   dpkg-deb -x "$deb" "$root"
-  local entry
-  # Section games: the programs in /usr/games, their data in /usr/share/games.
-  for entry in usr/games/vellmar-heroes usr/games/vellmar-heroes-table; do
-    if [ -x "$root/$entry" ]; then ok "$entry"; else fail "no executable $entry in the package"; fi
-  done
-  if [ -f "$(beside_program "$root/usr/games")" ]; then
-    ok "armor.html at ${opt[data-from-program]} from usr/games"
+  local listing=${opt[work]}/listing.diff file
+  files_of() { (cd "$1" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort); }
+  if diff <(files_of "${opt[tree]}") <(files_of "$root") >"$listing"; then
+    ok "the package's $(files_of "$root" | wc -l) files are the install tree's"
   else
-    fail "no armor.html at ${opt[data-from-program]} from usr/games in the package"
+    fail "the package's files differ from the install tree's (< tree, > package):"
+    cat "$listing" >&2
   fi
-  for entry in usr/share/man/man6/vellmar-heroes.6.gz usr/share/man/man6/vellmar-heroes-table.6.gz; do
-    [ -f "$root/$entry" ] || fail "no manual page $entry in the package"
-  done
+  while IFS= read -r file; do
+    [ -f "${opt[tree]}/$file" ] || continue
+    if is_elf "$root/$file"; then
+      [ -x "$root/$file" ] || fail "$file is not executable in the package"
+    elif ! cmp -s "${opt[tree]}/$file" "$root/$file"; then
+      fail "$file differs from the install tree's"
+    fi
+  done < <(files_of "$root")
   local doc=$root/usr/share/doc/vellmar-heroes
-  if head -n 1 "$doc/copyright" 2>/dev/null | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'; then
-    ok "machine-readable copyright"
-  else
-    fail "no machine-readable usr/share/doc/vellmar-heroes/copyright"
-  fi
   if [ -f "$doc/changelog.gz" ]; then
     gzip -dc "$doc/changelog.gz" >"${opt[work]}/changelog"
     if [ "$(dpkg-parsechangelog -l "${opt[work]}/changelog" -S Version)" = "${opt[version]}" ]; then
@@ -275,15 +278,11 @@ cmd_deb() {
     else
       fail "changelog.gz's latest entry is not ${opt[version]}"
     fi
-  else
-    fail "no usr/share/doc/vellmar-heroes/changelog.gz"
   fi
-  local desktop=$root/usr/share/applications/vellmar-heroes.desktop
-  [ -f "$root/usr/share/metainfo/${opt[metainfo]}" ] || fail "no usr/share/metainfo/${opt[metainfo]} in the package"
-  [ -f "$root/usr/share/icons/hicolor/48x48/apps/vellmar-heroes.png" ] || fail "no 48x48 icon in the package"
-  [ -f "$desktop" ] || fail "no usr/share/applications/vellmar-heroes.desktop in the package"
 
-  # No error or warning; the informational tags are shown, not counted.
+  # The rest of Debian's rules (copyright, changelog, manual pages,
+  # permissions, compression): no error or warning; the informational tags
+  # are shown, not counted.
   local status=0 tags
   tags=$(lintian --display-info --fail-on error,warning "$deb" 2>&1) || status=$?
   grep -v 'running with root privileges' <<<"$tags" || true

@@ -7,7 +7,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
-"$top/scripts/ensure-packages.sh" "${RUN_PACKAGES[@]}" libbenchmark-dev hyperfine time xvfb xauth python3 valgrind
+"$top/scripts/ensure-packages.sh" "${RUN_PACKAGES[@]}" libbenchmark-dev hyperfine time xvfb python3 valgrind
 
 build="$top/build/bench"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLMAR_BENCH=ON -DVELLMAR_BUILD_TESTS=OFF
@@ -20,7 +20,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/window_bench"
 
 startup="$build/bench/startup_bench"
 ratio="$top/bench/startup_ratio.py"
-xvfb=(xvfb-run -a -s "-screen 0 1024x768x24")
+xvfb=("$top/scripts/with-xvfb.sh")
 cd "$build/app"
 echo "== start-up, offscreen"
 QT_QPA_PLATFORM=offscreen hyperfine -N --warmup 5 --runs 50 "$startup real" "$startup empty"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the core's level field and hero buttons for a while (default 60 s).
-# Usage: scripts/fuzz.sh [seconds]
+# Fuzzes the core's level field and hero buttons for a while (default 60 s),
+# or with --replay runs every input of the corpus once (a few seconds).
+# Usage: scripts/fuzz.sh [seconds | --replay]
 # Builds with clang in build/fuzz and fuzzes a working copy of fuzz/corpus kept
 # there, so the seeds in the tree are never written to. A broken invariant or a
 # sanitizer report stops the run, leaves the input in build/fuzz/artifacts and
@@ -9,7 +10,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 case $seconds in
-  '' | *[!0-9]*) echo "usage: $0 [seconds]" >&2; exit 2 ;;
+  --replay) ;;
+  '' | *[!0-9]*) echo "usage: $0 [seconds | --replay]" >&2; exit 2 ;;
 esac
 
 "$top/scripts/ensure-packages.sh" clang libclang-rt-14-dev cmake ninja-build
@@ -26,10 +28,19 @@ mkdir -p "$corpus" "$artifacts"
 cp -- "$top"/fuzz/corpus/* "$corpus"/
 
 status=0
-"$build/fuzz/level_field_fuzz" -max_total_time="$seconds" -max_len=256 -print_final_stats=1 \
-  -artifact_prefix="$artifacts/" "$corpus" || status=$?
+if [ "$seconds" = --replay ]; then
+  # -runs=0: each input of the corpus once, nothing new.
+  "$build/fuzz/level_field_fuzz" -runs=0 -max_len=256 -artifact_prefix="$artifacts/" "$corpus" || status=$?
+else
+  "$build/fuzz/level_field_fuzz" -max_total_time="$seconds" -max_len=256 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "$corpus" || status=$?
+fi
 if [ "$status" -ne 0 ]; then
   echo "fuzz: failed (exit $status); reproduce with: $build/fuzz/level_field_fuzz $artifacts/<file>" >&2
   exit "$status"
 fi
-echo "fuzz: no failure in $seconds s; corpus in $corpus"
+if [ "$seconds" = --replay ]; then
+  echo "fuzz: every input of $corpus ran without failure"
+else
+  echo "fuzz: no failure in $seconds s; corpus in $corpus"
+fi

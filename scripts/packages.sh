@@ -9,9 +9,9 @@ RUN_PACKAGES=(
 # To build and run every test besides.
 TEST_PACKAGES=(
   "${RUN_PACKAGES[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev python3
   qt6-base-private-dev
-  xvfb dbus-daemon at-spi2-core python3-pyatspi
+  xvfb dbus-daemon at-spi2-core python3-pyatspi openbox x11-utils
   desktop-file-utils appstream dpkg-dev lintian man-db reuse
 )
 # To cross-build the Windows program and test it under Wine (scripts/windows.sh).

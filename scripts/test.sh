@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything with the tests and runs them all: the suite as it ships,
-# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# minute of fuzzing of the core. Window tests use Qt's offscreen platform, so
-# no display is needed.
+# Builds everything with the tests and the benchmarks (built, not run: their
+# figures are scripts/bench.sh's) and runs every test: the suite as it ships,
+# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the fuzzer of the core: here a replay of its corpus (seconds), in CI
+# (CI=true) a minute of fuzzing. Window tests use Qt's offscreen platform, or
+# an X server of their own, so no display is needed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
@@ -26,4 +28,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" -LE packaging
 
-"$top/scripts/fuzz.sh" 60
+if [ "${CI:-}" = true ]; then
+  "$top/scripts/fuzz.sh" 60
+else
+  "$top/scripts/fuzz.sh" --replay
+fi

@@ -88,9 +88,7 @@ if $prepare_only; then
 fi
 
 # --- Wine ----------------------------------------------------------------------
-export WINEDEBUG=-all
-# No Mono or Gecko prompt; no menu entries written into the home folder.
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+. "$top/cmake/wine-environment.sh"
 
 # A prefix of our own, with Wine's fonts where its font code finds them (out
 # of the box every text is a serif fallback) and the replacements a Windows
@@ -174,7 +172,8 @@ WINEPREFIX=$test_prefix ctest --test-dir "$build" --output-on-failure -j "$jobs"
 say "Packing the zip and the installer"
 rm -f "$build"/vellmar-heroes-*-win64.zip "$build"/vellmar-heroes-*-win64.exe
 (cd "$build" && cpack -C RelWithDebInfo)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+facts="$build/check-windows.conf"
+version=$(sed -n 's/^version=//p' "$facts")
 zip="$build/vellmar-heroes-$version-win64.zip"
 installer="$build/vellmar-heroes-$version-win64.exe"
 ls -l "$zip" "$installer"
@@ -192,7 +191,7 @@ install_prefix="$build/wine-install"
 rm -rf "$install_prefix"
 make_prefix "$install_prefix" x11
 prefixes+=("$install_prefix")
-"$check" --zip="$zip" --installer="$installer" --prefix="$install_prefix" \
-  --linux-table="$host/cli/vellmar-heroes-table" --work="$build/check" --version="$version"
+"$top/scripts/with-xvfb.sh" "$check" --zip="$zip" --installer="$installer" --prefix="$install_prefix" \
+  --linux-table="$host/cli/vellmar-heroes-table" --work="$build/check" --facts="$facts"
 
 say "Done: $zip, $installer"

@@ -12,7 +12,7 @@ class QWidget;
 namespace vellmar::ui {
 
 // The program's title, as taskbars show it; the main window's caption differs.
-inline const QString kApplicationTitle = QStringLiteral("Vellmar's heroes");
+inline const QString kApplicationTitle = QString::fromUtf8(kProductName);
 inline const QString kMainCaption = QStringLiteral("Vellmar Heroes v.") + QLatin1String(kShownVersion);
 
 // The windows were laid out for "MS Sans Serif" at 96 dpi. Where that face

@@ -93,17 +93,19 @@ TForm1::TForm1(QWidget* parent)
     Centre();
 }
 
-QPoint TForm1::CentredOn(const QRect& screen, const QSize& outer)
+QPoint TForm1::CentredOn(const QRect& screen, const QRect& available, const QSize& outer)
 {
-    return {screen.x() + (screen.width() - outer.width()) / 2,
-            screen.y() + (screen.height() - outer.height()) / 2};
+    // Centred, a window larger than the screen (a large scale on a small
+    // screen) would put its menu and caption off it, out of reach.
+    return {outer.width() > screen.width() ? available.x() : screen.x() + (screen.width() - outer.width()) / 2,
+            outer.height() > screen.height() ? available.y() : screen.y() + (screen.height() - outer.height()) / 2};
 }
 
 void TForm1::Centre()
 {
     // Until a window manager has framed the window its frame is the window.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(CentredOn(screen->geometry(), frameGeometry().size()));
+        move(CentredOn(screen->geometry(), screen->availableGeometry(), frameGeometry().size()));
 }
 
 void TForm1::moveEvent(QMoveEvent* event)
@@ -407,7 +409,8 @@ void TForm1::Image1Click()
 
 void TForm1::Image2Click()
 {
-    OpenLocalDocument(QStringLiteral("armor.html"));
+    // Both icons open the same page.
+    Image1Click();
 }
 
 void TForm1::Exit1Click()

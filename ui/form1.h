@@ -39,8 +39,10 @@ public:
     // it (the browser page's mirror for screen readers); nullptr for none.
     void MirrorTo(DisplaySlots* mirror) { mirror_ = mirror; }
 
-    // Where a window of `outer` size, frame included, stands centred on `screen`.
-    static QPoint CentredOn(const QRect& screen, const QSize& outer);
+    // Where a window of `outer` size, frame included, stands centred on
+    // `screen`; along a side where it is larger than the screen, it starts
+    // at the edge of the screen's `available` area instead.
+    static QPoint CentredOn(const QRect& screen, const QRect& available, const QSize& outer);
 
     // Controls, by their design names.
     QWidget* client = nullptr;  // the client area below the menu bar
@@ -74,7 +76,7 @@ public:
 public slots:
     void FormActivate();
     void SpinEdit1Change();
-    void SpeedButtonClick(int N);  // SpeedButton1Click .. SpeedButton24Click
+    void SpeedButtonClick(int N);  // one handler for the 24 hero buttons
     void Image1Click();
     void Image2Click();
     void Exit1Click();

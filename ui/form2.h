@@ -28,8 +28,8 @@ protected:
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    // When the controls are made. The window start-up keeps hidden for the
-    // whole run is never shown, so it makes them only if it ever is.
+    // When the controls are made. The window start-up keeps for the whole
+    // run is never shown, so it makes its controls only if it ever is.
     enum class Contents { Now, WhenShown };
 
     explicit TForm2(QWidget* owner = nullptr, Contents contents = Contents::Now);

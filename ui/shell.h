@@ -1,8 +1,10 @@
 #ifndef VELLMAR_UI_SHELL_H
 #define VELLMAR_UI_SHELL_H
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QString>
 #include <QUrl>
@@ -20,8 +22,17 @@ void ShellOpen(const QUrl& url);
 using ShellOpener = std::function<void(const QUrl&)>;
 ShellOpener SetShellOpener(ShellOpener opener);
 
+// A folder as the file system names it: on Linux its bytes, which need not
+// be text in the locale's encoding. Empty (std::nullopt) where it cannot be
+// known; such a folder is not searched.
+using Folder = std::optional<std::filesystem::path>;
+
+// A path given as Qt's text, as the file system names it.
+std::filesystem::path NativePath(const QString& path);
+
 // The program's own data folder, where an install puts its documents; start-up
-// sets it (empty, the default, means none). Returns the old one.
+// sets it (an empty path, the default, means none). Returns the old one.
+Folder SetDataFolder(Folder folder);
 QString SetDataFolder(const QString& folder);
 
 // The document of this name in the process's current directory, else in the
@@ -34,7 +45,8 @@ QUrl LocalDocument(const QString& name);
 QUrl DocumentAddress(const QString& name);
 
 // Hands DocumentAddress(name) to the shell. When there is none, no call is made
-// and one line on standard error names the folders searched.
+// and one line on standard error names the folders searched, and those that
+// could not be known.
 void OpenLocalDocument(const QString& name);
 
 // Shows `window` application-modal and runs `closed` once it has closed. On

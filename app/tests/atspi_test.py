@@ -6,6 +6,7 @@ events sent when a hero is chosen and the level changes.
 Run by atspi_test.sh, which starts the display, the session bus and the
 program. Every failed check is printed; any makes the exit code 1."""
 
+import csv
 import os
 import sys
 import time
@@ -17,6 +18,15 @@ APP_NAME = "vellmar-heroes"
 WAIT_SECONDS = 30  # a deadline for slow machines, not a speed requirement
 
 failures = []
+
+
+def sheet_row(hero, level):
+    """A hero's figures at a level from the reviewed sheet, by column name."""
+    with open(os.environ["VELLMAR_GOLDEN_SHEET"], newline="", encoding="utf-8") as f:
+        for row in csv.DictReader(f):
+            if int(row["index"]) == hero and int(row["level"]) == level:
+                return row
+    raise KeyError((hero, level))
 
 
 def check(ok, what):
@@ -162,17 +172,18 @@ def main():
     # --- the window as hero 1 shows it at level 1
     caption = "Vellmar Heroes v." + os.environ["VELLMAR_SHOWN_VERSION"]
     check(tree.find("frame", caption) is not None, "main window by its caption")
-    hero_box = tree.find("panel", "Archmage")
+    first = sheet_row(1, 1)
+    hero_box = tree.find("panel", first["name"])
     check(hero_box is not None, "hero's group named by the hero, without blanks")
     check(tree.find("panel", "Statistics") is not None, "statistics group named 'Statistics'")
 
     fields = [  # role, label, text, value or None
         ("spin button", "Level:", "1", 1),
-        ("spin button", "Strength:", "14", 14),
-        ("spin button", "Agility:", "17", 17),
-        ("spin button", "Intelligence:", "19", 19),
-        ("text", "Health:", "450", None),
-        ("text", "Mana:", "285", None),
+        ("spin button", "Strength:", first["strength"], int(first["strength"])),
+        ("spin button", "Agility:", first["agility"], int(first["agility"])),
+        ("spin button", "Intelligence:", first["intelligence"], int(first["intelligence"])),
+        ("text", "Health:", first["health"], None),
+        ("text", "Mana:", first["mana"], None),
     ]
     for role_name, label, text, value in fields:
         node = tree.find(role_name, label)
@@ -186,15 +197,17 @@ def main():
               "%s %s" % (label, "editable" if editable else "not editable"))
         check(has_state(node, pyatspi.STATE_SENSITIVE) == editable,
               "%s %s" % (label, "enabled" if editable else "disabled"))
-    for caption, value in [("Race:", "Humans"), ("Damage:", "21 - 27"), ("Armor:", "3")]:
+    for caption, value in [("Race:", first["race"]),
+                           ("Damage:", "%s - %s" % (first["damage_min"], first["damage_max"])),
+                           ("Armor:", first["armor"])]:
         check(labelled_by(tree.find("label", value)) == [caption], "%r labelled by %r" % (value, caption))
     attack = tree.find("image", "Attack type: hero")
-    check("Range: 600" in attack.description, "attack-type hint is the icon's description")
+    check("Range: " + first["attack_range"] in attack.description, "attack-type hint is the icon's description")
     check("Press" in action_names(attack), "attack-type icon can be pressed")
 
-    archmage = tree.find("radio button", "Archmage")
+    archmage = tree.find("radio button", first["name"])
     blade_master = tree.find("radio button", "Blade Master")
-    check(has_state(archmage, pyatspi.STATE_CHECKED), "Archmage checked")
+    check(has_state(archmage, pyatspi.STATE_CHECKED), first["name"] + " checked")
     check(not has_state(blade_master, pyatspi.STATE_CHECKED), "Blade Master not checked")
     level = tree.find("spin button", "Level:")
     check(not has_state(blade_master, pyatspi.STATE_FOCUSABLE), "hero buttons take no focus")
@@ -202,22 +215,23 @@ def main():
 
     # --- a hero is chosen through its button's action, as a reader clicks it
     do_action(blade_master, "Press")
+    chosen = sheet_row(6, 1)
     expected = [
-        "radio button 'Archmage' not checked",
-        "radio button 'Blade Master' checked",
-        "name of label is now 'Orcs'",
-        "name of panel is now 'Blade Master'",
-        "name of label is now '25 - 47'",
-        "text of spin button 'Strength:' is now '18'",
-        "value of spin button 'Strength:' is now 18.0",
-        "text of spin button 'Agility:' is now '23'",
-        "value of spin button 'Agility:' is now 23.0",
-        "text of spin button 'Intelligence:' is now '16'",
-        "value of spin button 'Intelligence:' is now 16.0",
-        "text of text 'Health:' is now '550'",
-        "text of text 'Mana:' is now '240'",
-        "name of label is now '5'",
-        "image 'Primary attribute: agility' shown",
+        "radio button '%s' not checked" % first["name"],
+        "radio button '%s' checked" % chosen["name"],
+        "name of label is now '%s'" % chosen["race"],
+        "name of panel is now '%s'" % chosen["name"],
+        "name of label is now '%s - %s'" % (chosen["damage_min"], chosen["damage_max"]),
+    ]
+    for attribute in ("Strength", "Agility", "Intelligence"):
+        figure = chosen[attribute.lower()]
+        expected += ["text of spin button '%s:' is now '%s'" % (attribute, figure),
+                     "value of spin button '%s:' is now %s.0" % (attribute, figure)]
+    expected += [
+        "text of text 'Health:' is now '%s'" % chosen["health"],
+        "text of text 'Mana:' is now '%s'" % chosen["mana"],
+        "name of label is now '%s'" % chosen["armor"],
+        "image 'Primary attribute: %s' shown" % chosen["primary"],
     ]
     pump(lambda: all(line in heard for line in expected))
     print("Heard when Blade Master is clicked:")
@@ -227,7 +241,7 @@ def main():
         check(line in heard, "heard: " + line)
     check(hero_box.name == "Blade Master", "hero's group renamed")
     check(has_state(blade_master, pyatspi.STATE_CHECKED), "Blade Master checked")
-    check(not has_state(archmage, pyatspi.STATE_CHECKED), "Archmage no longer checked")
+    check(not has_state(archmage, pyatspi.STATE_CHECKED), first["name"] + " no longer checked")
 
     # --- the level, set through the spin button's value
     heard.clear()

@@ -21,9 +21,10 @@ if [ "${ATSPI_TEST_INSIDE:-}" != 1 ]; then
   trap 'rm -rf "$scratch"' EXIT
   export XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
-  # A private session bus: the accessibility bus launcher is started on it
-  # on demand, and both go when the session ends.
-  ATSPI_TEST_INSIDE=1 SCRATCH="$scratch" exec dbus-run-session -- "$0" "$program"
+  # A private session bus (the accessibility bus launcher is started on it
+  # on demand, and both go when the session ends), and a display of its own.
+  ATSPI_TEST_INSIDE=1 exec dbus-run-session -- \
+    "$here/../../scripts/with-xvfb.sh" "$0" "$program"
 fi
 
 pids=()
@@ -32,17 +33,6 @@ cleanup() {
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$SCRATCH/display" 2>"$SCRATCH/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$SCRATCH/display" ] && break
-  kill -0 "${pids[0]}" 2>/dev/null || { cat "$SCRATCH/xvfb.log" >&2; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[ -s "$SCRATCH/display" ] || fail "Xvfb gave no display"
-export DISPLAY=":$(cat "$SCRATCH/display")"
 
 # What a screen reader does when it starts: switch the desktop's
 # accessibility on. This also brings the accessibility bus up.

@@ -66,7 +66,7 @@ private slots:
         // Laid out beside this program as an install lays it out beside the real one.
         const QDir data(QDir::cleanPath(
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VELLMAR_DATA_FROM_PROGRAM))));
-        QCOMPARE(vellmar::app::ProgramDataFolder(), data.path());
+        QVERIFY(vellmar::app::ProgramDataFolder() == vellmar::ui::NativePath(data.path()));
         QVERIFY(data.mkpath(QStringLiteral(".")));
         QFile document(data.filePath(QStringLiteral("armor.html")));
         QVERIFY(document.open(QIODevice::WriteOnly));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/spin_edit.h"
+#include "core/tests/reading_examples.h"
 
 namespace vellmar {
 namespace {
@@ -124,16 +125,7 @@ std::vector<std::u32string> AllTexts(std::size_t maxLength)
 // match between the two would prove nothing.
 TEST(LevelFieldReadingAll, TheOracleReadsTheKnownExamples)
 {
-    const struct {
-        std::u32string text;
-        int64_t value;
-    } examples[] = {
-        {U"0", 0},   {U"15", 15}, {U"-5", -5}, {U"$A", 10}, {U" 5", 5},  {U"5 ", 1},
-        {U"0x", 1},  {U"", 1},    {U"+7", 7},  {U"xf", 15}, {U"X9", 9},  {U"-$A", -10},
-        {U"5.", 1},  {U"5,", 1},  {U"A", 1},   {U"$g", 1},  {U"\t5", 1}, {U"\uff15", 1},
-        {U"+-1", 1}, {U"$-1", 1}, {U"- 5", 1}, {U"  9", 9}, {U"$", 1},   {U"-", 1},
-    };
-    for (const auto& e : examples)
+    for (const test::ReadingExample& e : test::kReadingExamples)
         EXPECT_EQ(ExpectedLevelReading(e.text), e.value) << Readable(e.text);
 }
 

@@ -35,7 +35,7 @@ public:
 struct Rig {
     Rig()
     {
-        view.SpinEdit1.OnChange = [this] {
+        view.SpinEdit(1).OnChange = [this] {
             view.log.push_back("<change>");
             calc.SpinEdit1Change();
         };
@@ -47,7 +47,7 @@ struct Rig {
 
     hero& Current() { return calc.Heroes[calc.CurrentHero]; }
     // Puts the current hero at a level the way a user does: typing over the field.
-    void TypeLevel(const std::u32string& text) { view.SpinEdit1.Edit(text); }
+    void TypeLevel(const std::u32string& text) { view.SpinEdit(1).Edit(text); }
 
     RecordingView view;
     Calculator calc{view};

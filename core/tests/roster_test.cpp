@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/hero.h"
+#include "core/tests/golden_sheet.h"
 
 namespace vellmar {
 namespace {
@@ -16,12 +17,13 @@ TEST(Roster, BuildsEveryHeroAtLevelOneWithItsPrimaryValue)
         const hero& h = heroes[i];
         SCOPED_TRACE(h.Name);
         EXPECT_EQ(h.Level, 1);
-        EXPECT_EQ(h.PrimaryValue, PrimaryOf(h, -1.0));
+        // The level-one figures are whole: the sheet's primary attribute.
+        const test::GoldenRow sheet = test::Golden(i, 1);
+        EXPECT_EQ(h.PrimaryValue, sheet.Number(sheet.Text("primary")));
         EXPECT_GE(h.PrimaryAttribute, 1);
         EXPECT_LE(h.PrimaryAttribute, 3);
         for (int32_t l = 2; l <= kMaxLevel; ++l) EXPECT_LE(h.Armor[l - 1], h.Armor[l]);
     }
-    EXPECT_EQ(heroes[1].PrimaryValue, 19.0);  // Archmage: intelligence
 }
 
 // Every figure the built-in table leads to is pinned by the table tool's

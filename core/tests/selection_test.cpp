@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/tests/golden_sheet.h"
 #include "core/tests/recording_view.h"
 
 namespace vellmar {
@@ -33,10 +34,10 @@ TEST(Activation, TheViewStartsAsTheWindowIsDesigned)
         int32_t min, max;
         std::u32string text;
     };
-    const Field kFields[] = {{view.SpinEdit1, 1, 10, U"1"},
-                             {view.SpinEdit2, 14, 99, U"14"},
-                             {view.SpinEdit3, 10, 99, U"10"},
-                             {view.SpinEdit4, 10, 99, U"10"}};
+    const Field kFields[] = {{view.SpinEdit(1), 1, 10, U"1"},
+                             {view.SpinEdit(2), 14, 99, U"14"},
+                             {view.SpinEdit(3), 10, 99, U"10"},
+                             {view.SpinEdit(4), 10, 99, U"10"}};
     for (const Field& f : kFields) {
         EXPECT_EQ(f.model.MinValue(), f.min);
         EXPECT_EQ(f.model.MaxValue(), f.max);
@@ -60,7 +61,7 @@ TEST(Activation, ShowsHeroOneAndRunsOnce)
     EXPECT_EQ(view.log[2], "Image5.Hint=" + std::string(kIntelligenceHint));
     EXPECT_EQ(view.log.back(), "Image5.Visible=true");
     EXPECT_EQ(view.Text(TextSlot::GroupBox1Caption), " Archmage ");
-    EXPECT_EQ(view.SpinEdit1.Text(), U"1");  // the field is not touched
+    EXPECT_EQ(view.SpinEdit(1).Text(), U"1");  // the field is not touched
 
     calc.SpeedButtonClick(3);
     view.log.clear();
@@ -85,7 +86,7 @@ TEST(Activation, InputBeforeActivationBuildsTheRosterFirst)
 {
     test::RecordingView view;
     Calculator calc(view);
-    view.SpinEdit1.OnChange = [&] { calc.SpinEdit1Change(); };
+    view.SpinEdit(1).OnChange = [&] { calc.SpinEdit1Change(); };
     calc.SpeedButtonClick(5);
     EXPECT_TRUE(calc.Activated());
     EXPECT_EQ(calc.CurrentHero, 5);
@@ -141,7 +142,7 @@ TEST(HeroButton, ClickingTheCurrentHeroAgainResetsItsLevel)
     rig.calc.SpeedButtonClick(4);
     rig.TypeLevel(U"7");
     rig.calc.SpeedButtonClick(4);
-    EXPECT_EQ(rig.view.SpinEdit1.Text(), U"1");
+    EXPECT_EQ(rig.view.SpinEdit(1).Text(), U"1");
     EXPECT_EQ(rig.calc.Heroes[4].Level, 1);
     EXPECT_EQ(rig.calc.Heroes[4].Strength, 18.0);
 }
@@ -173,13 +174,13 @@ TEST(LevelChange, UpArrowNineTimesMovesOneLevelEach)
 {
     Rig rig;
     for (int i = 0; i < 9; ++i) {
-        rig.view.SpinEdit1.StepUp();
+        rig.view.SpinEdit(1).StepUp();
         EXPECT_EQ(rig.calc.LevelDirection, 1);
         EXPECT_EQ(rig.calc.LevelDelta, 1);
     }
     EXPECT_EQ(rig.Current().Level, 10);
     rig.view.log.clear();
-    rig.view.SpinEdit1.StepUp();  // 10 already: no write, no change
+    rig.view.SpinEdit(1).StepUp();  // 10 already: no write, no change
     EXPECT_TRUE(rig.view.log.empty());
 }
 
@@ -187,25 +188,31 @@ TEST(LevelChange, UpArrowNineTimesMovesOneLevelEach)
 // level changes led there.
 TEST(LevelChange, FiguresDoNotDriftWithThePathOfLevels)
 {
+    // Back at level 1, the sheet's level-one figures, which are whole.
+    const auto damage = [](const test::GoldenRow& sheet) {
+        return sheet.Text("damage_min") + " - " + sheet.Text("damage_max");
+    };
     // Hero 1 up to 10 and back in single changes.
     {
+        const test::GoldenRow sheet = test::Golden(1, 1);
         Rig rig;
         rig.TypeLevel(U"10");
         rig.calc.SpeedButtonClick(2);
         rig.calc.SpeedButtonClick(1);
         const hero& h = rig.calc.Heroes[1];
-        EXPECT_EQ(h.Strength, 14.0);
-        EXPECT_EQ(h.Intelligence, 19.0);
-        EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), "450");
+        EXPECT_EQ(h.Strength, sheet.Number("strength"));
+        EXPECT_EQ(h.Intelligence, sheet.Number("intelligence"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), sheet.Text("health"));
     }
     // Hero 1 up to 8 and back.
     {
+        const test::GoldenRow sheet = test::Golden(1, 1);
         Rig rig;
         rig.TypeLevel(U"8");
         rig.TypeLevel(U"1");
-        EXPECT_EQ(rig.Current().Intelligence, 19.0);
-        EXPECT_EQ(rig.view.Text(TextSlot::Edit2Text), "285");
-        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), "21 - 27");
+        EXPECT_EQ(rig.Current().Intelligence, sheet.Number("intelligence"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit2Text), sheet.Text("mana"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), damage(sheet));
     }
     // Hero 9 up and down one level at a time: level 6 and level 1 agree.
     {
@@ -213,29 +220,31 @@ TEST(LevelChange, FiguresDoNotDriftWithThePathOfLevels)
         rig.calc.SpeedButtonClick(9);
         OneBased<DisplayState, kMaxLevel> up;
         for (int l = 2; l <= 10; ++l) {
-            rig.view.SpinEdit1.StepUp();
+            rig.view.SpinEdit(1).StepUp();
             up[l] = rig.view;
         }
         for (int l = 9; l >= 1; --l) {
-            rig.view.SpinEdit1.StepDown();
+            rig.view.SpinEdit(1).StepDown();
             if (l > 1) {
                 EXPECT_TRUE(rig.view == up[l]) << "level " << l;
             }
         }
-        EXPECT_EQ(rig.Current().Strength, 23.0);
-        EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), "675");
-        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), "25 - 35");
+        const test::GoldenRow sheet = test::Golden(9, 1);
+        EXPECT_EQ(rig.Current().Strength, sheet.Number("strength"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit1Text), sheet.Text("health"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), damage(sheet));
     }
     // Hero 11 stepped up to 10, then left and chosen again.
     {
         Rig rig;
         rig.calc.SpeedButtonClick(11);
-        for (int i = 0; i < 9; ++i) rig.view.SpinEdit1.StepUp();
+        for (int i = 0; i < 9; ++i) rig.view.SpinEdit(1).StepUp();
         rig.calc.SpeedButtonClick(1);
         rig.calc.SpeedButtonClick(11);
-        EXPECT_EQ(rig.Current().Intelligence, 20.0);
-        EXPECT_EQ(rig.view.Text(TextSlot::Edit2Text), "300");
-        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), "22 - 28");
+        const test::GoldenRow sheet = test::Golden(11, 1);
+        EXPECT_EQ(rig.Current().Intelligence, sheet.Number("intelligence"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Edit2Text), sheet.Text("mana"));
+        EXPECT_EQ(rig.view.Text(TextSlot::Label6Caption), damage(sheet));
     }
 }
 
@@ -245,14 +254,32 @@ TEST(LevelChange, EveryLevelIsTheLevelOneValuePlusGainsRoundedOnce)
     for (int32_t n = 1; n <= kHeroCount; ++n) {
         rig.calc.SpeedButtonClick(n);
         const HeroRow& row = RosterTable()[n];
+        // The exact sum of the table's figures in whole numbers: the gain as
+        // m * 2^e, the whole level-one value in the same unit; the one
+        // rounding is the conversion of that sum to a double.
+        const auto exactly = [](double base, double gain, int32_t level) {
+            int e = 0;
+            const double fraction = std::frexp(gain, &e);
+            const auto m = static_cast<int64_t>(std::ldexp(fraction, 53));
+            e -= 53;
+            const int64_t sum = (level - 1) * m + static_cast<int64_t>(std::ldexp(base, -e));
+            return std::ldexp(static_cast<double>(sum), e);
+        };
         for (int32_t l : {5, 10, 3, 9, 2, 7, 1, 6, 4, 8}) {
             rig.TypeLevel(ToU32(std::to_string(l)));
             const hero& h = rig.Current();
-            const double k = l - 1;
-            EXPECT_EQ(h.Strength, std::fma(k, row.StrengthGain, row.Strength));
-            EXPECT_EQ(h.Agility, std::fma(k, row.AgilityGain, row.Agility));
-            EXPECT_EQ(h.Intelligence, std::fma(k, row.IntelligenceGain, row.Intelligence));
-            EXPECT_EQ(h.PrimaryValue, PrimaryOf(h, -1));
+            SCOPED_TRACE(testing::Message() << "hero " << n << ", level " << l);
+            EXPECT_EQ(h.Strength, exactly(row.Strength, row.StrengthGain, l));
+            EXPECT_EQ(h.Agility, exactly(row.Agility, row.AgilityGain, l));
+            EXPECT_EQ(h.Intelligence, exactly(row.Intelligence, row.IntelligenceGain, l));
+            const test::GoldenRow sheet = test::Golden(n, l);
+            EXPECT_EQ(std::trunc(h.Strength), sheet.Number("strength"));
+            EXPECT_EQ(std::trunc(h.Agility), sheet.Number("agility"));
+            EXPECT_EQ(std::trunc(h.Intelligence), sheet.Number("intelligence"));
+            const std::string primary = sheet.Text("primary");
+            EXPECT_EQ(h.PrimaryValue, primary == "strength" ? h.Strength
+                                      : primary == "agility" ? h.Agility
+                                                             : h.Intelligence);
         }
     }
 }
@@ -274,12 +301,12 @@ TEST(LevelChange, TextThatIsNoNumberReadsAsLevelOne)
 {
     Rig rig;
     rig.TypeLevel(U"5");
-    rig.view.SpinEdit1.Type(U'.');
-    EXPECT_EQ(rig.view.SpinEdit1.Text(), U"5.");
+    rig.view.SpinEdit(1).Type(U'.');
+    EXPECT_EQ(rig.view.SpinEdit(1).Text(), U"5.");
     EXPECT_EQ(rig.Current().Level, 1);
     EXPECT_EQ(rig.Current().Strength, 14.0);
-    rig.view.SpinEdit1.StepUp();
-    EXPECT_EQ(rig.view.SpinEdit1.Text(), U"2");
+    rig.view.SpinEdit(1).StepUp();
+    EXPECT_EQ(rig.view.SpinEdit(1).Text(), U"2");
     EXPECT_EQ(rig.Current().Level, 2);
 
     rig.TypeLevel(U"");
@@ -304,15 +331,15 @@ TEST(LevelChange, LevelsOutsideTheRangeTakeTheNearerBoundAndKeepTheText)
         SCOPED_TRACE(test::Str(c.text));
         const hero& h = rig.Current();
         EXPECT_EQ(h.Level, c.stored);
-        EXPECT_EQ(h.Agility, std::fma(c.stored - 1, 2.25, 23.0));
+        EXPECT_EQ(h.Agility, c.stored == 1 ? 23.0 : 43.25);  // 23 and 2.25 a level
         EXPECT_EQ(rig.calc.LevelDirection, c.stored > 4 ? 1 : -1);
         EXPECT_EQ(rig.calc.LevelDelta, std::abs(c.stored - 4));
-        EXPECT_EQ(rig.view.SpinEdit1.Text(), c.text);
+        EXPECT_EQ(rig.view.SpinEdit(1).Text(), c.text);
         EXPECT_EQ(rig.view.Text(TextSlot::Label7Caption), c.stored == 1 ? "5" : "9");
         // Leaving the field writes the bound back, which changes nothing more.
         const hero before = h;
-        rig.view.SpinEdit1.Leave();
-        EXPECT_EQ(rig.view.SpinEdit1.Text(), ToU32(std::to_string(c.stored)));
+        rig.view.SpinEdit(1).Leave();
+        EXPECT_EQ(rig.view.SpinEdit(1).Text(), ToU32(std::to_string(c.stored)));
         EXPECT_EQ(rig.Current(), before);
     }
 }

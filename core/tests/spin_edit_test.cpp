@@ -3,29 +3,21 @@
 #include <optional>
 
 #include "core/spin_edit.h"
+#include "core/tests/reading_examples.h"
 
 namespace vellmar {
 namespace {
 
-struct ReadCase {
-    std::u32string text;
-    int32_t value;  // what the level field reads
-};
-
 TEST(SpinEditReading, FollowsTheIntegerConversion)
 {
-    const ReadCase cases[] = {
-        {U"1", 1},   {U"7", 7},    {U"10", 10},  {U"0", 0},   {U"15", 15},  {U"99", 99},
-        {U"01", 1},  {U"-5", -5},  {U"+5", 5},   {U"-0", 0},  {U" 5", 5},   {U"$A", 10},
-        {U"$a", 10}, {U"xF", 15},  {U"X7", 7},   {U"$0", 0},  {U"", 1},     {U"-", 1},
-        {U"+", 1},   {U"$", 1},    {U"x", 1},    {U"5.", 1},  {U".5", 1},   {U"5,", 1},
-        {U"5 ", 1},  {U"  ", 1},   {U"0x", 1},   {U"$G", 1},  {U"A", 1},    {U"é5", 1},
-        {U"\t5", 1}, {U"--", 1},   {U"5-", 1},   {U"-$", 1},  {U"٣", 1},
-    };
-    for (const ReadCase& c : cases) {
+    for (const test::ReadingExample& c : test::kReadingExamples) {
         SpinEditModel field(1, 10, 1);
-        field.Edit(c.text);
-        EXPECT_EQ(field.Value(), c.value) << "text of " << c.text.size() << " characters";
+        if (c.text.size() <= field.MaxLength()) {
+            field.Edit(c.text);
+            EXPECT_EQ(field.Value(), c.value) << "text of " << c.text.size() << " characters";
+        }
+        EXPECT_EQ(SpinEditModel::ParseInteger(c.text).value_or(1), c.value)
+            << "text of " << c.text.size() << " characters";
     }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks the macOS bundle's sources where no Mac is at hand:
-    check-bundle.py <Info.plist.in> <program.icns> <version> <bundle id>
+    check-bundle.py <Info.plist.in> <program.icns> <version> <bundle id> <name> <author>
 The template, filled in as CMake fills it (CFBundleExecutable from the
 target's name, the rest from the MACOSX_BUNDLE_* properties of
 bundle.cmake), must be a property list with the program's names, version,
@@ -13,15 +13,15 @@ import sys
 
 
 def main():
-    template, icns, version, bundle_id = sys.argv[1:5]
+    template, icns, version, bundle_id, name, author = sys.argv[1:7]
     values = {
         "MACOSX_BUNDLE_EXECUTABLE_NAME": "vellmar-heroes",
-        "MACOSX_BUNDLE_BUNDLE_NAME": "Vellmar's heroes",
+        "MACOSX_BUNDLE_BUNDLE_NAME": name,
         "MACOSX_BUNDLE_GUI_IDENTIFIER": bundle_id,
         "MACOSX_BUNDLE_ICON_FILE": icns.rsplit("/", 1)[-1],
         "MACOSX_BUNDLE_SHORT_VERSION_STRING": version,
         "MACOSX_BUNDLE_BUNDLE_VERSION": version,
-        "MACOSX_BUNDLE_COPYRIGHT": "Vellmar's heroes team",
+        "MACOSX_BUNDLE_COPYRIGHT": author,
     }
     text = open(template, encoding="utf-8").read()
     unknown = set(re.findall(r"\$\{(\w+)\}", text)) - set(values)
@@ -29,8 +29,8 @@ def main():
     plist = plistlib.loads(re.sub(r"\$\{(\w+)\}", lambda m: values.get(m.group(1), ""), text).encode())
     want = {
         "CFBundleExecutable": "vellmar-heroes",
-        "CFBundleName": "Vellmar's heroes",
-        "CFBundleDisplayName": "Vellmar's heroes",
+        "CFBundleName": name,
+        "CFBundleDisplayName": name,
         "CFBundleIdentifier": bundle_id,
         "CFBundleIconFile": "program.icns",
         "CFBundleShortVersionString": version,

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks the resources of a Windows executable:
-    check-resources.py <exe> <version> [--icon]
+    check-resources.py <exe> <version> <product> [--icon]
 a version resource naming the product and the version, and with --icon the
 program icon (an icon group).
 
@@ -42,12 +42,12 @@ def has_pair(data, key, value):
 
 
 def main():
-    path, version = sys.argv[1], sys.argv[2]
+    path, version, product = sys.argv[1:4]
     types, section = resource_types(open(path, "rb").read())
     problems = []
     if RT_VERSION not in types:
         problems.append("no version resource")
-    for key, value in (("ProductName", "Vellmar's heroes"), ("ProductVersion", version),
+    for key, value in (("ProductName", product), ("ProductVersion", version),
                        ("FileVersion", version)):
         if not has_pair(section, key, value):
             problems.append(f"no {key} {value!r}")

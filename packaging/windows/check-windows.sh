@@ -6,7 +6,10 @@
 #    the program in its folder and an entry in the installed programs;
 #  - the installed program opens its window and closes with code 0;
 #  - the uninstaller leaves nothing behind.
-# Called by scripts/windows.sh, which makes the prefix (Wine's X11 driver).
+# Called by scripts/windows.sh, which makes the prefix (Wine's X11 driver),
+# gives it an X server (scripts/with-xvfb.sh) and passes the build's
+# check-windows.conf: the version, the shown version, the product's name and
+# the vendor and registry key the installer writes under.
 set -euo pipefail
 
 for arg in "$@"; do
@@ -16,12 +19,22 @@ for arg in "$@"; do
     --prefix=*) export WINEPREFIX=${arg#*=} ;;
     --linux-table=*) linux_table=${arg#*=} ;;
     --work=*) work=${arg#*=} ;;
-    --version=*) version=${arg#*=} ;;
+    --facts=*) facts=${arg#*=} ;;
     *) echo "unknown argument: $arg" >&2; exit 2 ;;
   esac
 done
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+version= shown_version= product= vendor= registry_key=
+while IFS='=' read -r key value; do
+  case $key in
+    version|shown_version|product|vendor|registry_key) printf -v "$key" '%s' "$value" ;;
+  esac
+done <"$facts"
+for key in version shown_version product vendor registry_key; do
+  [ -n "${!key}" ] || { echo "$facts gives no $key" >&2; exit 2; }
+done
+[ -n "${DISPLAY:-}" ] || { echo "no X display: run under scripts/with-xvfb.sh" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../cmake/wine-environment.sh"
 objdump=x86_64-w64-mingw32-objdump
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -52,8 +65,8 @@ subsystem() { "$objdump" -p "$1" | sed -n 's/^Subsystem[[:space:]]*\([0-9a-f]*\)
 [ "$(subsystem "$dir/vellmar-heroes-table.exe")" = 00000003 ] || fail "the table tool is not a console program"
 pass "program without console, table tool a console program"
 
-python3 "$here/check-resources.py" "$dir/vellmar-heroes.exe" "$version" --icon || fail "the program's resources"
-python3 "$here/check-resources.py" "$dir/vellmar-heroes-table.exe" "$version" || fail "the table tool's resources"
+python3 "$here/check-resources.py" "$dir/vellmar-heroes.exe" "$version" "$product" --icon || fail "the program's resources"
+python3 "$here/check-resources.py" "$dir/vellmar-heroes-table.exe" "$version" "$product" || fail "the table tool's resources"
 
 # Started from the zip's folder with no DLL path of ours: what is in the zip
 # must be enough.
@@ -78,42 +91,38 @@ wine "$installer" /S </dev/null >/dev/null 2>&1
 wineserver -w
 echo "installed in $(( $(date +%s) - start )) s"
 
-target="$drive_c/Program Files/Vellmar's heroes"
+target="$drive_c/Program Files/$product"
 for f in "${expected[@]}"; do
   [ -f "$target/$f" ] || fail "the installer put no $f in $target"
 done
 pass "installed files"
 
-link=$(find "$drive_c/ProgramData" "$drive_c/users" -name "Vellmar's heroes.lnk" 2>/dev/null | head -n1)
+link=$(find "$drive_c/ProgramData" "$drive_c/users" -name "$product.lnk" 2>/dev/null | head -n1)
 if [ -z "$link" ]; then
   fail "no Start-menu shortcut"
 else
   got=$(python3 "$here/lnk-working-dir.py" "$link")
-  if [ "$got" = "C:\\Program Files\\Vellmar's heroes" ]; then
+  if [ "$got" = "C:\\Program Files\\$product" ]; then
     pass "Start-menu shortcut starts the program in $got"
   else
     fail "the shortcut's working folder is '$got'"
   fi
 fi
 
-uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\vellmar-heroes"
-if wine reg query "$uninstall_key" /v DisplayName </dev/null 2>/dev/null | tr -d '\r' | grep -q "Vellmar's heroes"; then
+uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$registry_key"
+if wine reg query "$uninstall_key" /v DisplayName </dev/null 2>/dev/null | tr -d '\r' | grep -qF "$product"; then
   pass "listed in the installed programs"
 else
   fail "no entry in the installed programs ($uninstall_key)"
 fi
 
-# The installed program on an X server: its window appears, and it ends with
-# code 0 when asked to close (taskkill without /F sends WM_CLOSE).
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+# The installed program on the X server: its window appears with the shown
+# version in its caption, and it ends with code 0 when asked to close
+# (taskkill without /F sends WM_CLOSE).
 (cd "$target" && exec wine ./vellmar-heroes.exe </dev/null >/dev/null 2>&1) &
 program=$!
-if timeout 60 xdotool search --sync --onlyvisible --name '^Vellmar Heroes v\.1\.18a$' >/dev/null; then
+caption="^Vellmar Heroes v\\.$(printf '%s' "$shown_version" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
+if timeout 60 xdotool search --sync --onlyvisible --name "$caption" >/dev/null; then
   pass "the installed program opened its window"
   wine taskkill /IM vellmar-heroes.exe </dev/null >/dev/null 2>&1 || true
   if timeout 30 tail --pid="$program" -f /dev/null && wait "$program"; then
@@ -125,8 +134,6 @@ else
   fail "the installed program opened no window"
 fi
 kill "$program" 2>/dev/null || true
-kill "$xvfb" 2>/dev/null || true
-unset DISPLAY
 
 # The uninstaller copies itself away and runs from there: wait for the prefix.
 wine "$target/Uninstall.exe" /S </dev/null >/dev/null 2>&1
@@ -138,7 +145,7 @@ else
   fail "the uninstaller left files behind:"
   head -n 20 "$work/left.txt" >&2
 fi
-for key in "$uninstall_key" "HKLM\\Software\\Vellmar's heroes team\\vellmar-heroes"; do
+for key in "$uninstall_key" "HKLM\\Software\\$vendor\\$registry_key"; do
   if wine reg query "$key" </dev/null >/dev/null 2>&1; then fail "the uninstaller left $key"; fi
 done
 pass "the uninstaller left no registry entry"

@@ -52,10 +52,10 @@ endif()
 
 # The zip, and an NSIS installer for 64-bit Windows.
 set(CPACK_GENERATOR "ZIP;NSIS")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "Vellmar's heroes")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "${VELLMAR_PRODUCT_NAME}")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "vellmar-heroes")
-set(CPACK_NSIS_PACKAGE_NAME "Vellmar's heroes")
-set(CPACK_NSIS_DISPLAY_NAME "Vellmar's heroes ${PROJECT_VERSION}")
+set(CPACK_NSIS_PACKAGE_NAME "${VELLMAR_PRODUCT_NAME}")
+set(CPACK_NSIS_DISPLAY_NAME "${VELLMAR_PRODUCT_NAME} ${PROJECT_VERSION}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # Debian's makensis makes 32-bit installers unless told otherwise; the
 # program is 64-bit, and a 64-bit-only Windows (or Wine) cannot run them.
@@ -66,12 +66,22 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME "vellmar-heroes.exe")
 set(CPACK_NSIS_URL_INFO_ABOUT "${VELLMAR_WEB_SITE}")
 set(CPACK_NSIS_CONTACT "${VELLMAR_CONTACT_EMAIL}")
 # The shortcut starts the program in its own folder, where armor.html is.
-# Backquotes delimit the NSIS strings, which hold an apostrophe; CPack writes
-# these values into its configuration as they are, so backslashes go doubled.
-set(CPACK_NSIS_CREATE_ICONS_EXTRA [[
+# Backquotes delimit the NSIS strings, since the name holds an apostrophe;
+# CPack writes these values into its configuration as they are, so
+# backslashes go doubled.
+string(CONFIGURE [[
   SetOutPath `$INSTDIR`
-  CreateShortCut `$SMPROGRAMS\\$STARTMENU_FOLDER\\Vellmar's heroes.lnk` `$INSTDIR\\vellmar-heroes.exe`
-]])
-set(CPACK_NSIS_DELETE_ICONS_EXTRA [[
-  Delete `$SMPROGRAMS\\$MUI_TEMP\\Vellmar's heroes.lnk`
-]])
+  CreateShortCut `$SMPROGRAMS\\$STARTMENU_FOLDER\\@VELLMAR_PRODUCT_NAME@.lnk` `$INSTDIR\\vellmar-heroes.exe`
+]] CPACK_NSIS_CREATE_ICONS_EXTRA @ONLY)
+string(CONFIGURE [[
+  Delete `$SMPROGRAMS\\$MUI_TEMP\\@VELLMAR_PRODUCT_NAME@.lnk`
+]] CPACK_NSIS_DELETE_ICONS_EXTRA @ONLY)
+
+# What packaging/windows/check-windows.sh expects of the zip and the
+# installer, from the same settings: one name=value a line.
+file(WRITE ${PROJECT_BINARY_DIR}/check-windows.conf
+  "version=${PROJECT_VERSION}\n"
+  "shown_version=${VELLMAR_SHOWN_VERSION}\n"
+  "product=${VELLMAR_PRODUCT_NAME}\n"
+  "vendor=${CPACK_PACKAGE_VENDOR}\n"
+  "registry_key=${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\n")

@@ -13,15 +13,11 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "ui", "pictures"))
 
-HERO_SIZES = {}
-for i in (1, 4, 6, 7, 9, 13, 14, 15, 17, 19, 23, 24):
-    HERO_SIZES[i] = (34, 34)
-for i in (2, 8, 10, 12, 16, 18, 20, 21):
-    HERO_SIZES[i] = (34, 35)
-for i in (3, 11):
-    HERO_SIZES[i] = (35, 34)
-for i in (5, 22):
-    HERO_SIZES[i] = (35, 35)
+sys.path.insert(0, HERE)
+import heroes  # noqa: E402
+
+# The portraits' sizes as the drawings give them.
+HERO_SIZES = {i: size for i, (_, _, size, _) in enumerate(heroes.HEROES, start=1)}
 
 ICON_SIZES = {
     "attack.bmp": (25, 24),

@@ -1,6 +1,10 @@
 // How the windows look, measured on the pixels of a grab. CTest runs this at
-// device pixel ratios 1, 1.5 and 2 (QT_SCALE_FACTOR); every case holds at each.
+// device pixel ratios 1, 1.5, 2 and 3 (QT_SCALE_FACTOR); every case holds at
+// each.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include <QApplication>
 #include <QHash>
@@ -169,29 +173,50 @@ private slots:
     void centredFrameIncluded_data()
     {
         QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("available");
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("frameless") << QRect(0, 0, 1024, 768) << QSize(500, 254) << QPoint(262, 257);
-        QTest::newRow("framed") << QRect(0, 0, 1024, 768) << QSize(502, 275) << QPoint(261, 246);
-        QTest::newRow("odd halves") << QRect(0, 0, 1025, 769) << QSize(500, 254) << QPoint(262, 257);
-        QTest::newRow("second screen") << QRect(1920, 100, 1280, 1024) << QSize(502, 275)
-                                       << QPoint(2309, 474);
+        const QRect small(0, 0, 1024, 768);
+        const QRect panels(0, 28, 1024, 700);  // a panel above and one below
+        QTest::newRow("frameless") << small << small << QSize(500, 254) << QPoint(262, 257);
+        QTest::newRow("framed") << small << small << QSize(502, 275) << QPoint(261, 246);
+        QTest::newRow("odd halves") << QRect(0, 0, 1025, 769) << QRect(0, 0, 1025, 769) << QSize(500, 254)
+                                    << QPoint(262, 257);
+        QTest::newRow("second screen") << QRect(1920, 100, 1280, 1024) << QRect(1920, 100, 1280, 1024)
+                                       << QSize(502, 275) << QPoint(2309, 474);
+        // Panels do not move a window that fits the screen.
+        QTest::newRow("fits, with panels") << small << panels << QSize(502, 275) << QPoint(261, 246);
+        // At 3x: wider than the screen, the left edge on it; the height still fits.
+        QTest::newRow("3x, wider") << small << small << QSize(1500, 762) << QPoint(0, 3);
+        QTest::newRow("wider and higher, with panels") << small << panels << QSize(1506, 825) << QPoint(0, 28);
+        QTest::newRow("higher, second screen") << QRect(1920, 100, 1280, 720) << QRect(1920, 130, 1280, 690)
+                                               << QSize(1004, 762) << QPoint(2058, 130);
     }
     void centredFrameIncluded()
     {
         QFETCH(QRect, screen);
+        QFETCH(QRect, available);
         QFETCH(QSize, outer);
         QFETCH(QPoint, place);
-        QCOMPARE(TForm1::CentredOn(screen, outer), place);
+        QCOMPARE(TForm1::CentredOn(screen, available, outer), place);
     }
 
     void windowStandsCentred()
     {
-        // To the pixel the scale lets a window be placed on.
+        // To the pixel the scale lets a window be placed on; along a side
+        // where the window is larger than the screen (offscreen's 800 x 600
+        // at 2x), at the available area's edge.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect frame = form->frameGeometry();
-        QVERIFY(std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 2);
-        QVERIFY(std::abs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())) <= 2);
+        if (frame.width() > screen.width())
+            QCOMPARE(frame.left(), available.left());
+        else
+            QVERIFY(std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 2);
+        if (frame.height() > screen.height())
+            QCOMPARE(frame.top(), available.top());
+        else
+            QVERIFY(std::abs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())) <= 2);
     }
 
     // --- legibility
@@ -372,8 +397,14 @@ private slots:
 
     void picturesComeAtTheScreensDensity()
     {
-        const int rendering = ScaledPicture::RenderingFor(ratio);
-        QCOMPARE(rendering, ratio <= 1 ? 1 : ratio <= 2 ? 2 : 3);
+        // The rendering each run's density calls for: the least dense that
+        // is at least as dense as the screen.
+        static constexpr std::pair<double, int> kRenderingAt[] = {{1, 1}, {1.5, 2}, {2, 2}, {3, 3}};
+        const auto worked = std::find_if(std::begin(kRenderingAt), std::end(kRenderingAt),
+                                         [&](const auto& w) { return w.first == ratio; });
+        QVERIFY2(worked != std::end(kRenderingAt), "a ratio no run of this test uses");
+        const int rendering = worked->second;
+        QCOMPARE(ScaledPicture::RenderingFor(ratio), rendering);
         for (int n = 1; n <= kHeroCount; ++n) {
             const ScaledPicture& portrait = form->SpeedButton(n)->scaledPortrait();
             const QPixmap& shown = portrait.at(ratio);
@@ -410,13 +441,10 @@ private slots:
         };
         for (int n = 1; n <= kHeroCount; ++n) {
             HeroButton* b = form->SpeedButton(n);
-            const QSize size = b->scaledPortrait().size();
-            const int shift = b->isChecked() ? 1 : 0;
-            // The part no neighbour covers.
-            check(b, b->scaledPortrait(),
-                  {2 + std::max(0, (34 - size.width()) / 2) + shift,
-                   2 + std::max(0, (34 - size.height()) / 2) + shift},
-                  30);
+            // Inside the two-pixel edge, one pixel further when pressed; a
+            // 35-pixel side overhangs the 34-pixel face at the far end. The
+            // part no neighbour covers.
+            check(b, b->scaledPortrait(), b->isChecked() ? QPoint(3, 3) : QPoint(2, 2), 30);
         }
         for (PictureBox* icon : form->Images)
             if (icon->isVisible()) check(icon, icon->picture(), {0, 0}, 22);

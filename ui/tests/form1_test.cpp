@@ -110,7 +110,7 @@ private slots:
     void windowSettings()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Vellmar Heroes v." VELLMAR_SHOWN_VERSION));
-        QCOMPARE(form->windowIconText(), QStringLiteral("Vellmar's heroes"));
+        QCOMPARE(form->windowIconText(), QStringLiteral(VELLMAR_PRODUCT_NAME));
         QCOMPARE(form->client->size(), QSize(500, 236));
         QCOMPARE(form->client->mapTo(form.get(), QPoint(0, 0)),
                  QPoint(0, form->menuBar()->height()));
@@ -138,12 +138,16 @@ private slots:
         QTest::addColumn<bool>("enabled");
 
         const QColor grey(128, 128, 128), yellow(255, 255, 0), white(255, 255, 255), black(0, 0, 0);
-        const auto row = [](const char* name, const char* parent, QRect g, const char* text, int px,
-                            bool bold, bool underline, QColor color, bool enabled) {
+        const auto row = [](const char* name, const char* parent, QRect g, const std::string& text,
+                            int px, bool bold, bool underline, QColor color, bool enabled) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << g
-                                << QString::fromLatin1(text) << px << bold << underline << color
+                                << QString::fromStdString(text) << px << bold << underline << color
                                 << enabled;
         };
+        // What the activated window shows, from a window-less run of the same.
+        const HeadlessCalculator activated;
+        const auto shown = [&](TextSlot slot) { return activated.view.Text(slot); };
+        const auto value = [&](int32_t n) { return std::to_string(activated.view.SpinEdit(n).Value()); };
         row("Bevel1", "client", {0, 3, 161, 230}, "", 0, false, false, {}, true);
         row("GroupBox1", "client", {168, 0, 161, 233}, "", 11, false, false, white, true);
         row("GroupBox2", "client", {336, 0, 161, 233}, " Statistics ", 11, false, false, white, true);
@@ -151,9 +155,9 @@ private slots:
         row("Label2", "GroupBox1", {8, 56, 36, 13}, "Level:", 11, true, true, grey, true);
         row("Label3", "GroupBox1", {8, 88, 51, 13}, "Damage:", 11, true, true, grey, true);
         row("Label4", "GroupBox1", {8, 120, 37, 13}, "Armor:", 11, true, true, grey, true);
-        row("Label5", "GroupBox1", {72, 24, 24, 13}, "Humans", 11, false, false, yellow, true);
-        row("Label6", "GroupBox1", {72, 88, 58, 16}, "21 - 27", 13, true, false, yellow, true);
-        row("Label7", "GroupBox1", {88, 120, 41, 16}, "3", 13, true, false, yellow, true);
+        row("Label5", "GroupBox1", {72, 24, 24, 13}, shown(TextSlot::Label5Caption), 11, false, false, yellow, true);
+        row("Label6", "GroupBox1", {72, 88, 58, 16}, shown(TextSlot::Label6Caption), 13, true, false, yellow, true);
+        row("Label7", "GroupBox1", {88, 120, 41, 16}, shown(TextSlot::Label7Caption), 13, true, false, yellow, true);
         row("Label8", "GroupBox1", {8, 152, 98, 13}, "Primary Attribute:", 11, true, true, grey, true);
         row("Label9", "GroupBox2", {8, 24, 53, 13}, "Strength:", 11, true, true, grey, true);
         row("Label10", "GroupBox2", {8, 56, 39, 13}, "Agility:", 11, true, true, grey, true);
@@ -166,11 +170,11 @@ private slots:
         row("Image4", "GroupBox1", {128, 144, 25, 25}, "", 0, false, false, {}, true);
         row("Image5", "GroupBox1", {128, 144, 25, 25}, "", 0, false, false, {}, true);
         row("SpinEdit1", "GroupBox1", {72, 48, 41, 22}, "1", 11, false, false, black, true);
-        row("Edit1", "GroupBox2", {24, 144, 41, 21}, "450", 11, false, false, {}, false);
-        row("Edit2", "GroupBox2", {96, 144, 41, 21}, "285", 11, false, false, {}, false);
-        row("SpinEdit2", "GroupBox2", {88, 16, 49, 22}, "14", 11, false, false, {}, false);
-        row("SpinEdit3", "GroupBox2", {88, 48, 49, 22}, "17", 11, false, false, {}, false);
-        row("SpinEdit4", "GroupBox2", {88, 80, 49, 22}, "19", 11, false, false, {}, false);
+        row("Edit1", "GroupBox2", {24, 144, 41, 21}, shown(TextSlot::Edit1Text), 11, false, false, {}, false);
+        row("Edit2", "GroupBox2", {96, 144, 41, 21}, shown(TextSlot::Edit2Text), 11, false, false, {}, false);
+        row("SpinEdit2", "GroupBox2", {88, 16, 49, 22}, value(2), 11, false, false, {}, false);
+        row("SpinEdit3", "GroupBox2", {88, 48, 49, 22}, value(3), 11, false, false, {}, false);
+        row("SpinEdit4", "GroupBox2", {88, 80, 49, 22}, value(4), 11, false, false, {}, false);
     }
 
     void controlTable()
@@ -291,12 +295,13 @@ private slots:
 
     void picturesHaveTheirSizes()
     {
-        const QSize small(34, 34), tall(34, 35), wide(35, 34), big(35, 35);
-        const QSize sizes[] = {small, tall, wide, small, big,   small, small, tall,
-                               small, tall, wide, tall,  small, small, small, tall,
-                               small, tall, small, tall, tall,  big,   small, small};
-        for (int n = 1; n <= kHeroCount; ++n)
-            QCOMPARE(form->SpeedButton(n)->portrait().size(), sizes[n - 1]);
+        // Each portrait keeps its own size (tools/pictures/heroes.py lists
+        // them, check.py holds the files to it), read here by Qt's reader.
+        for (int n = 1; n <= kHeroCount; ++n) {
+            const QImage file(QStringLiteral(":/pictures/hero%1.bmp").arg(n, 2, 10, QLatin1Char('0')));
+            QVERIFY(!file.isNull());
+            QCOMPARE(form->SpeedButton(n)->portrait().size(), file.size());
+        }
     }
 
     void startsFromTheCoresDesignTable()
@@ -552,6 +557,46 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("é5"));
     }
 
+    void contextMenuPasteIsLimitedToo_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("level");
+        QTest::newRow("three characters") << "$A7" << "$A" << 10;
+        QTest::newRow("unfiltered") << " 5" << " 5" << 5;
+    }
+    void contextMenuPasteIsLimitedToo()
+    {
+        // The menu the user opens with the right button, and its Paste item
+        // found by what it says, clicked as the user clicks it.
+        QFETCH(QString, clipboard);
+        QFETCH(QString, shown);
+        QFETCH(int, level);
+        LevelEdit()->selectAll();
+        QApplication::clipboard()->setText(clipboard);
+        const QPoint at = LevelEdit()->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, LevelEdit()->mapToGlobal(at));
+        QApplication::sendEvent(LevelEdit(), &request);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste"))) paste = action;
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QSignalSpy chosen(paste, &QAction::triggered);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        QCOMPARE(chosen.count(), 1);
+        // Qt 6.4 names no action of that menu, so the field's own limited
+        // paste is never put behind the item and the three characters are
+        // refused whole, where Ctrl+V keeps the first two.
+        QEXPECT_FAIL("three characters", "the menu's Paste bypasses the field's limited paste", Continue);
+        QCOMPARE(Level(), shown);
+        QEXPECT_FAIL("three characters", "the menu's Paste bypasses the field's limited paste", Continue);
+        QCOMPARE(form->core().Heroes[1].Level, level);
+    }
+
     void undoRaisesTheChangeToo()
     {
         TypeKeys("\b6");
@@ -639,6 +684,23 @@ private slots:
         QCOMPARE(form->grab().toImage(), before);
         QCOMPARE(form->core().CurrentHero, 3);
         QCOMPARE(Level(), QStringLiteral("5"));
+    }
+
+    void aFolderThatCannotBeKnownIsNotSearchedAndTheLineSaysSo()
+    {
+        const DocumentFolders folders(true, false);
+        SetDataFolder(Folder{});
+        QTest::mouseClick(form->Image(1), Qt::LeftButton);
+        QCOMPARE(shell->calls.size(), 1);
+        QCOMPARE(shell->calls[0].toLocalFile(), folders.Document(folders.current));
+        QFile::remove(folders.Document(folders.current));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("%1: armor.html not found in %2; the program's folder "
+                                                       "cannot be known, so it was not searched")
+                                            .arg(QCoreApplication::applicationName(),
+                                                 QDir::toNativeSeparators(folders.current.path()))));
+        QTest::mouseClick(form->Image(1), Qt::LeftButton);
+        QCOMPARE(shell->calls.size(), 1);
     }
 
     void exitCloses()

@@ -26,8 +26,8 @@ private:
     std::unique_ptr<TForm1> form;
     std::unique_ptr<test::ShellRecorder> shell;
 
-    // Opens "About..." from the menu and runs `inside` while it is shown;
-    // returns whether the window closed again by itself afterwards.
+    // Opens "About..." from the menu and runs `inside` while it is shown, then
+    // closes it with OK if `inside` left it open.
     template <typename F>
     void WithAbout(F inside)
     {
@@ -125,8 +125,7 @@ private slots:
         QCOMPARE(about.Label(2)->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(about.Label(4)->cursor().shape(), Qt::PointingHandCursor);
         for (int n : {1, 3, 5, 6}) QCOMPARE(about.Label(n)->cursor().shape(), Qt::ArrowCursor);
-        // The mail link goes to the contact address, not to the one shown.
-        QVERIFY(!about.Label(4)->text().contains(TForm2::MailLink().path()));
+        // The mail link goes to the contact address, a setting of its own.
         QCOMPARE(TForm2::MailLink(), kMailLink);
         QCOMPARE(TForm2::WebSite(), kWebSite);
     }
@@ -251,6 +250,20 @@ private slots:
         QCOMPARE(shell->calls[0], kWebSite);
         QCOMPARE(shell->calls[1], kMailLink);
         QVERIFY(shell->calls[1].toString().startsWith(QStringLiteral("mailto:")));
+    }
+
+    void byDefaultTheMailLinkWritesToTheAddressShown()
+    {
+        const QString byDefault = Setting(VELLMAR_DEFAULT_EMAIL);
+        if (Setting(VELLMAR_SHOWN_EMAIL) != byDefault || Setting(VELLMAR_CONTACT_EMAIL) != byDefault)
+            QSKIP("the e-mail settings are configured: the link writes where they say");
+        QString shown;
+        WithAbout([&](TForm2* about) {
+            shown = about->Label(4)->text();
+            QTest::mouseClick(about->Label(4), Qt::LeftButton);
+        });
+        QCOMPARE(shown, QStringLiteral("E-mail: heroes@example.org"));
+        QCOMPARE(shell->calls, QList<QUrl>{QUrl(QStringLiteral("mailto:heroes@example.org"))});
     }
 };
 

@@ -1,4 +1,4 @@
-#include "app/platform.h"
+#include "app/host.h"
 
 namespace vellmar::app {
 
