@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "app/host.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -59,6 +60,7 @@ int Run(QApplication& app)
     ui::InstallApplicationStyle();
 
     auto Form1 = std::make_unique<ui::TForm1>();
+    AroundMainWindow(*Form1);
     Form1->show();
     // Created for the whole run, never shown: "About..." makes its own.
     auto Form2 = std::make_unique<ui::TForm2>(nullptr, ui::TForm2::Contents::WhenShown);

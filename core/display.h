@@ -148,10 +148,16 @@ inline constexpr OneBased<SpinEditDesign, kSpinEditCount> kSpinEditDesign{{{
     {10, 99, 10},  // SpinEdit4, intelligence
 }}};
 
-// A table short of a slot leaves an entry without a name.
-static_assert(std::ranges::all_of(kTextSlotDesign.items, [](const auto& d) { return d.Name; }));
-static_assert(std::ranges::all_of(kFlagSlotDesign.items, [](const auto& d) { return d.Name; }));
-static_assert(std::ranges::all_of(kNumberSlotDesign.items, [](const auto& d) {
+// A table short of a slot leaves an entry without a name. (The iterator form:
+// not every standard library the program is built with has std::ranges.)
+template <typename Table, typename Check>
+constexpr bool EveryEntry(const Table& table, Check check)
+{
+    return std::all_of(table.items.begin(), table.items.end(), check);
+}
+static_assert(EveryEntry(kTextSlotDesign, [](const auto& d) { return d.Name != nullptr; }));
+static_assert(EveryEntry(kFlagSlotDesign, [](const auto& d) { return d.Name != nullptr; }));
+static_assert(EveryEntry(kNumberSlotDesign, [](const auto& d) {
     return d.Name && d.Field.SpinEdit >= 1 && d.Field.SpinEdit <= kSpinEditCount;
 }));
 

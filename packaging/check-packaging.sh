@@ -200,11 +200,14 @@ cmd_validate_metainfo() {
   appstreamcli validate --no-net --strict "${opt[file]}" || fail "appstreamcli validate ${opt[file]}"
   appstreamcli validate-tree --no-net --strict "${opt[root]}" || fail "appstreamcli validate-tree ${opt[root]}"
 
-  # The licences the metadata names are those of the tree's LICENSES/.
-  local named tree
+  # The licences the metadata names are those of the tree's LICENSES/, but
+  # for the fonts only the web build embeds (web/embedded-fonts.txt): the
+  # desktop program has none of them.
+  local named tree web_only='LicenseRef-Liberation-Fonts'
   named=$(sed -n 's:.*<\(metadata\|project\)_license>\(.*\)</.*:\2:p' "${opt[file]}" |
           tr ' ()' '\n\n\n' | grep -vxE 'AND|OR|WITH|' | sort -u | tr '\n' ' ')
-  tree=$(find "${opt[licences]}" -name '*.txt' -printf '%f\n' | sed 's/[.]txt$//' | sort -u | tr '\n' ' ')
+  tree=$(find "${opt[licences]}" -name '*.txt' -printf '%f\n' | sed 's/[.]txt$//' |
+         grep -vxF "$web_only" | sort -u | tr '\n' ' ')
   if [ "$named" = "$tree" ]; then ok "licences named: $named"; else fail "metadata names '$named', LICENSES/ holds '$tree'"; fi
   finish
 }

@@ -21,6 +21,7 @@ case ${1:-} in
 esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
+. "$top/scripts/cached-build.sh"
 
 jobs=${VELLMAR_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cache=${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
@@ -37,52 +38,8 @@ qt_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 gcc_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
 
-# apt-get source needs a deb-src entry; add one mirroring the machine's own
-# Debian entries if it has none.
-have_deb_src() { apt-get source --print-uris -qq "qt6-base=$qt_version" >/dev/null 2>&1; }
-if ! have_deb_src; then
-  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    # Debian 12's images keep their entries in deb822 form.
-    src_list=/etc/apt/sources.list.d/vellmar-heroes-deb-src.sources
-    src_entries=$(sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources)
-  else
-    # Installed systems often have one-line entries in sources.list.
-    src_list=/etc/apt/sources.list.d/vellmar-heroes-deb-src.list
-    src_entries=$(sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list)
-  fi
-  [ -n "$src_entries" ] || { echo "No Debian entry in the apt sources to add deb-src for" >&2; exit 1; }
-  say "Adding $src_list (Debian source packages)"
-  printf '%s\n' "$src_entries" | "${as_root[@]}" tee "$src_list" >/dev/null
-  "${as_root[@]}" apt-get update -qq
-  have_deb_src || { echo "Qt's source $qt_version is not in the archive" >&2; exit 1; }
-fi
-
+ensure_qt_source
 mkdir -p "$cache"
-
-# Builds into a temporary folder inside the cache and renames the finished
-# install into place, so an interrupted build leaves nothing that looks done.
-# A lock makes concurrent runs wait for one build instead of doing it twice.
-#   cached_build <final folder> <function that installs into $DESTDIR$final>
-cached_build() {
-  local final=$1 builder=$2
-  [ -e "$final/.complete" ] && return 0
-  exec {lock}>"$final.lock"
-  flock "$lock"
-  if [ ! -e "$final/.complete" ]; then
-    # Holding the lock, any work folder of this key is a killed run's.
-    rm -rf "$final".tmp.*
-    local work
-    work=$(mktemp -d "$final.tmp.XXXXXX")
-    ( trap 'rm -rf "$work"' EXIT
-      cd "$work"
-      "$builder" "$final" "$work"
-      touch "$work/dest$final/.complete"
-      rm -rf "$final"
-      mv -T "$work/dest$final" "$final" )
-  fi
-  flock -u "$lock"
-  exec {lock}>&-
-}
 
 # --- Qt for Windows ----------------------------------------------------------
 # What a Widgets program needs, and no more. OpenGL goes only through
@@ -108,13 +65,7 @@ build_qt() {
   src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
   cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$final" "${qt_flags[@]}"
-  # Qt's own warnings are many: the full log stays quiet, every hundredth
-  # step shows progress, and a failure shows the end of the log.
-  if ! cmake --build "$work/build" -j "$jobs" 2>&1 | tee "$work/build.log" |
-       grep --line-buffered -E '^\[[0-9]*00/'; then
-    tail -n 60 "$work/build.log" >&2
-    return 1
-  fi
+  quiet_build "$work/build" "$work/build.log"
   DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
 }
 cached_build "$qt_prefix" build_qt

@@ -79,6 +79,10 @@ public:
 
     QString Shown() const override { return static_cast<const DisplayField*>(widget())->text(); }
 
+    // Both bases name a text(): the object's texts by role, and the shown
+    // text by offsets. Each is answered; neither hides the other.
+    using ShownText::text;
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value) return Shown();
@@ -106,6 +110,10 @@ public:
 
     SpinField* field() const { return static_cast<SpinField*>(widget()); }
     QString Shown() const override { return field()->text(); }
+
+    // Both bases name a text(): the object's texts by role, and the shown
+    // text by offsets. Each is answered; neither hides the other.
+    using ShownText::text;
 
     QString text(QAccessible::Text t) const override
     {

@@ -46,6 +46,7 @@ const QString& Face()
 
 void InstallDesignFonts()
 {
+    AddEmbeddedFonts();
     QFont::insertSubstitutions(kDesignFace, kStandIns);
     // The design's face is the program's default too, for the menu and the
     // hints, and for the moment a line editor lays out its text before its

@@ -24,6 +24,10 @@ inline const QString kDesignFace = QStringLiteral("MS Sans Serif");
 // style. Needs the application object.
 void InstallApplicationStyle();
 
+// Adds the fonts the build embeds, where the platform has none of its own
+// (the browser); elsewhere nothing. InstallApplicationStyle() calls it.
+void AddEmbeddedFonts();
+
 // A design font by its character height in pixels (11 px is 8 points).
 QFont DesignFont(int pixels, bool bold = false, bool underline = false);
 

@@ -338,6 +338,7 @@ void TForm1::Write(TextSlot slot, std::string_view text)
     case TextSlot::Edit2Text: field(Edit2); break;
     case TextSlot::Count: break;
     }
+    if (mirror_) mirror_->Write(slot, text);
 }
 
 void TForm1::Write(FlagSlot slot, bool on)
@@ -348,11 +349,13 @@ void TForm1::Write(FlagSlot slot, bool on)
     case FlagSlot::Image5Visible: Image(kIntelligenceImage)->setVisible(on); break;
     case FlagSlot::Count: break;
     }
+    if (mirror_) mirror_->Write(slot, on);
 }
 
 void TForm1::Write(NumberSlot slot, int32_t value)
 {
     WriteNumber(SpinEdit(SpinEditOf(slot).SpinEdit)->model(), slot, value);
+    if (mirror_) mirror_->Write(slot, value);
 }
 
 int32_t TForm1::SpinEdit1Value()
@@ -417,13 +420,9 @@ void TForm1::Exit1Click()
 
 void TForm1::About1Click()
 {
-    {
-        TForm2 about(this);
-        about.exec();
-    }
     // Window managers give the activation back to the owner; without one
     // (or on the offscreen platform) nobody would.
-    activateWindow();
+    ShowModal(std::make_unique<TForm2>(this), [this] { activateWindow(); });
 }
 
 }  // namespace vellmar::ui

@@ -35,6 +35,10 @@ public:
 
     const Calculator& core() const { return core_; }
 
+    // Another view that gets every slot write after the window has shown
+    // it (the browser page's mirror for screen readers); nullptr for none.
+    void MirrorTo(DisplaySlots* mirror) { mirror_ = mirror; }
+
     // Where a window of `outer` size, frame included, stands centred on
     // `screen`; along a side where it is larger than the screen, it starts
     // at the edge of the screen's `available` area instead.
@@ -95,6 +99,7 @@ private:
     void FitToText(int32_t label);
 
     bool framedCentre_ = false;
+    DisplaySlots* mirror_ = nullptr;
 
     Calculator core_{*this};
 };

@@ -145,7 +145,7 @@ QUrl LocalDocument(const QString& name)
 
 void OpenLocalDocument(const QString& name)
 {
-    const QUrl url = LocalDocument(name);
+    const QUrl url = DocumentAddress(name);
     if (!url.isEmpty()) {
         ShellOpen(url);
         return;

@@ -3,10 +3,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QString>
 #include <QUrl>
+
+class QDialog;
 
 namespace vellmar::ui {
 
@@ -36,10 +39,21 @@ QString SetDataFolder(const QString& folder);
 // data folder; an empty URL when neither holds it.
 QUrl LocalDocument(const QString& name);
 
-// Hands LocalDocument(name) to the shell. When there is none, no call is made
+// Where the platform has the document of this name: on the desktop
+// LocalDocument(name); in the browser an address beside the page, whose
+// files the program cannot see.
+QUrl DocumentAddress(const QString& name);
+
+// Hands DocumentAddress(name) to the shell. When there is none, no call is made
 // and one line on standard error names the folders searched, and those that
 // could not be known.
 void OpenLocalDocument(const QString& name);
+
+// Shows `window` application-modal and runs `closed` once it has closed. On
+// the desktop in a nested event loop, deleting the window and returning
+// after `closed`; in the browser, which has no nested loop, it returns at
+// once and the window deletes itself on closing.
+void ShowModal(std::unique_ptr<QDialog> window, std::function<void()> closed);
 
 }  // namespace vellmar::ui
 

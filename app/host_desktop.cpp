@@ -1,0 +1,7 @@
+#include "app/host.h"
+
+namespace vellmar::app {
+
+void AroundMainWindow(ui::TForm1&) {}
+
+}  // namespace vellmar::app

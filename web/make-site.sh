@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Writes the static site from a web build of the program:
+#   web/make-site.sh <program build folder> <site folder>
+# Our page, the program (.js, .wasm), the document its icons open and the
+# icon; each text and the program pre-compressed beside it (gzip, brotli)
+# for servers that send those. Nothing else.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$1 site=$2
+rm -rf "$site"
+mkdir -p "$site"
+cp "$top/web/index.html" "$top/data/armor.html" "$build/app/vellmar-heroes.js" \
+   "$build/app/vellmar-heroes.wasm" "$site/"
+cp "$top/ui/pictures/program-48.png" "$site/icon.png"
+for f in index.html armor.html vellmar-heroes.js vellmar-heroes.wasm; do
+  gzip -9 -n -k "$site/$f"
+  brotli -q 11 -k "$site/$f"
+done

@@ -1,0 +1,52 @@
+// Debian's Chromium as the tests and the benchmark start it, and reading
+// pixels of the page.
+import { chromium } from "playwright-core";
+
+export { chromium };
+
+// The main window's client area, below the menu bar, in CSS pixels.
+export const kClient = { width: 500, height: 236 };
+
+// Headless, as root, with WebGL on the CPU (the window is drawn through
+// WebGL), and off the network: only the local server answers.
+export function launchOptions() {
+  return {
+    executablePath: process.env.VELLMAR_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: [
+      "--no-sandbox",
+      "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1",
+    ],
+  };
+}
+
+// The page's pixels in a rectangle given in CSS pixels ({x, y, width,
+// height}, plus an optional offset {x, y}), at the device's resolution.
+// The browser decodes its own screenshot.
+export async function pixels(page, area) {
+  const x = area.x + (area.offset?.x || 0), y = area.y + (area.offset?.y || 0);
+  const png = await page.screenshot({ clip: { x, y, width: area.width, height: area.height } });
+  const { width, height, data } = await page.evaluate(async (source) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${source}`;
+    await image.decode();
+    const canvas = document.createElement("canvas");
+    canvas.width = image.naturalWidth;
+    canvas.height = image.naturalHeight;
+    const context = canvas.getContext("2d");
+    context.drawImage(image, 0, 0);
+    return { width: canvas.width, height: canvas.height,
+             data: Array.from(context.getImageData(0, 0, canvas.width, canvas.height).data) };
+  }, png.toString("base64"));
+  return {
+    width, height,
+    at(px, py) { const i = 4 * (py * width + px); return data.slice(i, i + 4); },
+    count(test) {
+      let n = 0;
+      for (let i = 0; i < data.length; i += 4) if (test(data.slice(i, i + 4))) n++;
+      return n;
+    },
+  };
+}
