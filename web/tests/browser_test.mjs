@@ -268,7 +268,11 @@ try {
     // The hint: a box of the tooltip colour below the pointer, holding as
     // many dark lines of text as the hint has lines.
     const region = { x: o.box.x, y: o.y + kArmorIcon.y, width: o.box.width, height: o.box.y + o.box.height - (o.y + kArmorIcon.y) };
-    const lines = await until("the hint", async () => {
+    const hint = (await mirrorLines(page)).find((l) => l.startsWith("Armor Type:"));
+    const expected = hint.split("; ").length;
+    // The box can be on the page before all its lines are: wait for them.
+    let seen = 0;
+    const lines = await until(`the hint's ${expected} lines`, async () => {
       const image = await pixels(page, region);
       const pale = ([r, g, b]) => r > 240 && g > 240 && b > 190 && b < 240;
       let rows = 0, inText = false, paleRows = 0;
@@ -284,10 +288,12 @@ try {
         if (text && !inText) rows++;
         inText = text;
       }
-      return paleRows > 20 ? rows : 0;
+      seen = paleRows > 20 ? rows : 0;
+      return seen >= expected ? seen : 0;
+    }).catch(async (error) => {
+      await shot(page, "armor-hint-failed");
+      throw new Error(`${error.message}; text lines seen: ${seen}`);
     });
-    const hint = (await mirrorLines(page)).find((l) => l.startsWith("Armor Type:"));
-    const expected = hint.split("; ").length;
     expect(lines >= expected, `the hint box has ${lines} lines of text, the hint ${expected}: ${hint}`);
     await shot(page, "armor-hint");
     await page.mouse.move(o.box.x - 50, o.box.y - 50);
