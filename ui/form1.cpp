@@ -286,7 +286,24 @@ void TForm1::LabelFields()
         {9, SpinEdit(kStrengthSpinEdit)}, {10, SpinEdit(kAgilitySpinEdit)},
         {11, SpinEdit(kIntelligenceSpinEdit)}, {12, Edit1}, {13, Edit2},
     };
-    for (const auto& [caption, field] : pairs) Label(caption)->setBuddy(field);
+    for (const auto& [caption, field] : pairs) {
+        QLabel* label = Label(caption);
+        label->setBuddy(field);
+        // Spoken without the colon that ends it on screen.
+        QString name = label->text();
+        name.chop(1);
+        label->setAccessibleName(name);
+    }
+}
+
+void TForm1::DescribeLevelField(const QString& hero)
+{
+    // The focus stays in the level field when a hero is chosen, so the field
+    // says whose level it is: "Where am I" reads it with the field. (Qt 6.4
+    // tells of a new description or name without its text, which Orca 43
+    // cannot speak; the level's return to 1 it does speak.)
+    SpinField* level = SpinEdit(kLevelSpinEdit);
+    if (level->accessibleDescription() != hero) level->setAccessibleDescription(hero);
 }
 
 void TForm1::BuildMenu()
@@ -323,7 +340,10 @@ void TForm1::Write(TextSlot slot, std::string_view text)
     const auto hint = [&](int32_t image) { Image(image)->setHint(t); };
     const auto field = [&](DisplayField* edit) { edit->setText(t); };
     switch (slot) {
-    case TextSlot::GroupBox1Caption: GroupBox1->setTitle(t); break;
+    case TextSlot::GroupBox1Caption:
+        GroupBox1->setTitle(t);
+        DescribeLevelField(t.trimmed());
+        break;
     case TextSlot::Label5Caption: caption(kRaceLabel); break;
     case TextSlot::Label6Caption: caption(kDamageLabel); break;
     case TextSlot::Label7Caption: caption(kArmorLabel); break;

@@ -26,13 +26,6 @@ const QColor kGrey{128, 128, 128};
 
 }  // namespace
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    QLabel::mouseReleaseEvent(event);
-}
-
 QUrl TForm2::WebSite()
 {
     return QUrl(QString::fromUtf8(contacts::kWebSite));

@@ -166,28 +166,33 @@ def main():
     check(hero_box is not None, "hero's group named by the hero, without blanks")
     check(tree.find("panel", "Statistics") is not None, "statistics group named 'Statistics'")
 
-    fields = [  # role, label, text, value or None
-        ("spin button", "Level:", "1", 1),
-        ("spin button", "Strength:", "14", 14),
-        ("spin button", "Agility:", "17", 17),
-        ("spin button", "Intelligence:", "19", 19),
-        ("text", "Health:", "450", None),
-        ("text", "Mana:", "285", None),
+    fields = [  # role, name (the caption's, without its colon), group, text, value or None
+        ("spin button", "Level", "Archmage", "1", 1),
+        ("spin button", "Strength", "Statistics", "14", 14),
+        ("spin button", "Agility", "Statistics", "17", 17),
+        ("spin button", "Intelligence", "Statistics", "19", 19),
+        ("text", "Health", "Statistics", "450", None),
+        ("text", "Mana", "Statistics", "285", None),
     ]
-    for role_name, label, text, value in fields:
+    for role_name, label, group, text, value in fields:
         node = tree.find(role_name, label)
-        check(labelled_by(node) == [label], "%s labelled by %r" % (label, label))
+        check(labelled_by(node) == [label, group], "%s labelled by its caption and group %r (got %r)"
+              % (label, group, labelled_by(node)))
+        # Placed on screen character by character, for flat review.
+        extents = node.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+        check(extents[2] > 0 and extents[3] > 0, "%s places its characters (got %r)" % (label, extents))
         check(text_of(node) == text, "%s text %r (got %r)" % (label, text, text_of(node)))
         if value is not None:
             v = node.queryValue()
             check(v.currentValue == value, "%s value %s (got %s)" % (label, value, v.currentValue))
-        editable = label == "Level:"
+        editable = label == "Level"
         check(has_state(node, pyatspi.STATE_EDITABLE) == editable,
               "%s %s" % (label, "editable" if editable else "not editable"))
         check(has_state(node, pyatspi.STATE_SENSITIVE) == editable,
               "%s %s" % (label, "enabled" if editable else "disabled"))
-    for caption, value in [("Race:", "Humans"), ("Damage:", "21 - 27"), ("Armor:", "3")]:
-        check(labelled_by(tree.find("label", value)) == [caption], "%r labelled by %r" % (value, caption))
+    for caption, value in [("Race", "Humans"), ("Damage", "21 - 27"), ("Armor", "3")]:
+        check(labelled_by(tree.find("label", value)) == [caption, "Archmage"],
+              "%r labelled by %r and its group" % (value, caption))
     attack = tree.find("image", "Attack type: hero")
     check("Range: 600" in attack.description, "attack-type hint is the icon's description")
     check("Press" in action_names(attack), "attack-type icon can be pressed")
@@ -196,7 +201,10 @@ def main():
     blade_master = tree.find("radio button", "Blade Master")
     check(has_state(archmage, pyatspi.STATE_CHECKED), "Archmage checked")
     check(not has_state(blade_master, pyatspi.STATE_CHECKED), "Blade Master not checked")
-    level = tree.find("spin button", "Level:")
+    level = tree.find("spin button", "Level")
+    check(level.childCount == 0, "the level field is one object")
+    check(level.description == "Archmage", "the level field is Archmage's")
+    check("click" in action_names(blade_master), "a hero button has the click Orca asks for")
     check(not has_state(blade_master, pyatspi.STATE_FOCUSABLE), "hero buttons take no focus")
     heard.clear()
 
@@ -208,14 +216,14 @@ def main():
         "name of label is now 'Orcs'",
         "name of panel is now 'Blade Master'",
         "name of label is now '25 - 47'",
-        "text of spin button 'Strength:' is now '18'",
-        "value of spin button 'Strength:' is now 18.0",
-        "text of spin button 'Agility:' is now '23'",
-        "value of spin button 'Agility:' is now 23.0",
-        "text of spin button 'Intelligence:' is now '16'",
-        "value of spin button 'Intelligence:' is now 16.0",
-        "text of text 'Health:' is now '550'",
-        "text of text 'Mana:' is now '240'",
+        "text of spin button 'Strength' is now '18'",
+        "value of spin button 'Strength' is now 18.0",
+        "text of spin button 'Agility' is now '23'",
+        "value of spin button 'Agility' is now 23.0",
+        "text of spin button 'Intelligence' is now '16'",
+        "value of spin button 'Intelligence' is now 16.0",
+        "text of text 'Health' is now '550'",
+        "text of text 'Mana' is now '240'",
         "name of label is now '5'",
         "image 'Primary attribute: agility' shown",
     ]
@@ -233,18 +241,18 @@ def main():
     heard.clear()
     level.queryValue().currentValue = 7
     expected = [
-        "text of spin button 'Level:' is now '7'",
-        "value of spin button 'Level:' is now 7.0",
+        "text of spin button 'Level' is now '7'",
+        "value of spin button 'Level' is now 7.0",
     ]
     pump(lambda: all(line in heard for line in expected)
-         and any(line.startswith("text of text 'Health:'") for line in heard))
+         and any(line.startswith("text of text 'Health'") for line in heard))
     print("Heard when the level becomes 7:")
     for line in heard:
         print("      " + line)
     for line in expected:
         check(line in heard, "heard: " + line)
     check(text_of(level) == "7", "level field reads 7")
-    check(any(line.startswith("text of text 'Health:'") for line in heard), "health announced")
+    check(any(line.startswith("text of text 'Health'") for line in heard), "health announced")
 
     # --- the About window, opened and closed through the menu's actions
     about_call = start_action(tree.find("menu item", "About..."), "Press")

@@ -158,13 +158,13 @@ private slots:
         QTest::newRow("race") << "Label5" << int(A::StaticText) << "Humans" << "" << "Label1";
         QTest::newRow("damage") << "Label6" << int(A::StaticText) << "21 - 27" << "" << "Label3";
         QTest::newRow("armor") << "Label7" << int(A::StaticText) << "3" << "" << "Label4";
-        QTest::newRow("level") << "SpinEdit1" << int(A::SpinBox) << "Level:" << "1" << "Label2";
-        QTest::newRow("strength") << "SpinEdit2" << int(A::SpinBox) << "Strength:" << "14" << "Label9";
-        QTest::newRow("agility") << "SpinEdit3" << int(A::SpinBox) << "Agility:" << "17" << "Label10";
-        QTest::newRow("intelligence") << "SpinEdit4" << int(A::SpinBox) << "Intelligence:" << "19"
+        QTest::newRow("level") << "SpinEdit1" << int(A::SpinBox) << "Level" << "1" << "Label2";
+        QTest::newRow("strength") << "SpinEdit2" << int(A::SpinBox) << "Strength" << "14" << "Label9";
+        QTest::newRow("agility") << "SpinEdit3" << int(A::SpinBox) << "Agility" << "17" << "Label10";
+        QTest::newRow("intelligence") << "SpinEdit4" << int(A::SpinBox) << "Intelligence" << "19"
                                       << "Label11";
-        QTest::newRow("health") << "Edit1" << int(A::EditableText) << "Health:" << "450" << "Label12";
-        QTest::newRow("mana") << "Edit2" << int(A::EditableText) << "Mana:" << "285" << "Label13";
+        QTest::newRow("health") << "Edit1" << int(A::EditableText) << "Health" << "450" << "Label12";
+        QTest::newRow("mana") << "Edit2" << int(A::EditableText) << "Mana" << "285" << "Label13";
     }
     void controls()
     {
@@ -183,8 +183,13 @@ private slots:
         if (label.isEmpty()) {
             QVERIFY(Related(w, QAccessible::Label).isEmpty());
         } else {
+            // Labelled by its caption, and (as Qt labels a group box's
+            // controls) by its group.
             QWidget* caption = Control(qPrintable(label));
-            QCOMPARE(Related(w, QAccessible::Label), QList<QObject*>{caption});
+            QCOMPARE(Related(w, QAccessible::Label), (QList<QObject*>{caption, w->parentWidget()}));
+            // A field and its caption share the name, without the colon
+            // the caption ends with on screen.
+            if (role != int(QAccessible::StaticText)) QCOMPARE(NameOf(caption), name);
             QCOMPARE(Related(caption, QAccessible::Labelled), QList<QObject*>{w});
         }
         QVERIFY(Of(w)->parent());
@@ -200,11 +205,12 @@ private slots:
         }
         QAccessibleInterface* level = Of(form->SpinEdit(1));
         QVERIFY(level->state().editable && !level->state().readOnly && !level->state().disabled);
-        // Its editor is its one child and holds the focus.
-        QCOMPARE(level->childCount(), 1);
-        QCOMPARE(level->child(0)->object(), LevelEdit());
-        QCOMPARE(level->focusChild()->object(), LevelEdit());
-        QCOMPARE(Of(form.get())->focusChild()->object(), LevelEdit());
+        // One object with the focus: its editor is no child of its own and
+        // never claims the focus.
+        QCOMPARE(level->childCount(), 0);
+        QVERIFY(level->state().focused);
+        QVERIFY(!Of(LevelEdit())->state().focused);
+        QCOMPARE(Of(form.get())->focusChild()->object(), form->SpinEdit(1));
     }
 
     void spinValues_data()
@@ -288,7 +294,7 @@ private slots:
         QCOMPARE(LevelEdit()->text(), QStringLiteral("1"));
         QVERIFY(form->SpeedButton(6)->isChecked());
         // The keyboard focus stays in the level field.
-        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+        QCOMPARE(QApplication::focusWidget(), form->SpinEdit(1));
     }
 
     void picturesDescribeTheirHints()
