@@ -10,8 +10,8 @@ namespace vellmar::ui {
 // What screen readers see of the program's own controls where Qt's standard
 // interfaces do not serve: the read-only field and the spin button (drawn by
 // hand, without Qt's editor or spin box behind them), the hero buttons and
-// the pictures (whose press must run the click's handler), and the About
-// window's links. The group boxes are Qt's group box and use Qt's own. Installed once per run, by
+// the pictures (whose press must run the click's handler), the About
+// window's links, and a menu bar item whose menu has a name of its own. The group boxes are Qt's group box and use Qt's own. Installed once per run, by
 // InstallApplicationStyle().
 void InstallAccessibleFactory();
 

@@ -315,8 +315,12 @@ void TForm1::BuildMenu()
     File1->setObjectName(QStringLiteral("File1"));
     Exit1 = File1->addAction(QStringLiteral("Exit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
-    N1 = bar->addMenu(QStringLiteral("?"));
+    N1 = new QMenu(QStringLiteral("?"), bar);
     N1->setObjectName(QStringLiteral("N1"));
+    // What a screen reader calls the "?" menu; named before it joins the bar,
+    // whose item takes its name from it.
+    N1->setAccessibleName(QStringLiteral("Help"));
+    bar->addMenu(N1);
     About1 = N1->addAction(QStringLiteral("About..."));
     About1->setObjectName(QStringLiteral("About1"));
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);

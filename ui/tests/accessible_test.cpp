@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -295,6 +296,20 @@ private slots:
         QVERIFY(form->SpeedButton(6)->isChecked());
         // The keyboard focus stays in the level field.
         QCOMPARE(QApplication::focusWidget(), form->SpinEdit(1));
+    }
+
+    void theQuestionMarkMenuIsCalledHelp()
+    {
+        QAccessibleInterface* bar = Of(form->menuBar());
+        QCOMPARE(bar->childCount(), 2);
+        QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("File"));
+        QAccessibleInterface* help = bar->child(1);
+        QCOMPARE(help->role(), QAccessible::MenuItem);
+        QCOMPARE(help->text(QAccessible::Name), QStringLiteral("Help"));
+        QCOMPARE(form->N1->title(), QStringLiteral("?"));  // as shown
+        QCOMPARE(help->child(0)->object(), form->N1);
+        QCOMPARE(help->parent()->object(), form->menuBar());
+        QCOMPARE(help->rect().size(), form->menuBar()->actionGeometry(form->N1->menuAction()).size());
     }
 
     void picturesDescribeTheirHints()
