@@ -158,7 +158,7 @@ hear "Entering flat review" "flat review on"
 # Orca's keypad commands, with Num Lock off as Orca expects: KP_9 (next
 # line) is KP_Page_Up then, KP_7 (previous line) KP_Home.
 for _ in 1 2 3; do key KP_Home; done
-for _ in 1 2 3 4 5 6 7 8 9 10; do key KP_Page_Up; done
+for _ in $(seq 13); do key KP_Page_Up; done
 hear "Strength:? 18$" "strength with its caption"
 hear "Agility:? 23$" "agility with its caption"
 hear "^Health:? Mana:?$" "the captions of health and mana"

@@ -528,9 +528,11 @@ private slots:
             }
         } watch;
         form->installEventFilter(&watch);
-        // To the field that holds the focus, as the keyboard sends it.
+        // To the control that holds the focus, as the keyboard sends it.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
         QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), typed);
-        QApplication::sendEvent(form->SpinEdit(1), &press);
+        QApplication::sendEvent(focus, &press);
         form->removeEventFilter(&watch);
         QCOMPARE(Level(), text);
         QCOMPARE(form->core().Heroes[1].Level, text.toInt() > 10 ? 10 : text.toInt());
