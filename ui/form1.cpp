@@ -286,11 +286,11 @@ void TForm1::LabelFields()
         {9, SpinEdit(kStrengthSpinEdit)}, {10, SpinEdit(kAgilitySpinEdit)},
         {11, SpinEdit(kIntelligenceSpinEdit)}, {12, Edit1}, {13, Edit2},
     };
-    for (const auto& [caption, field] : pairs) {
-        QLabel* label = Label(caption);
-        label->setBuddy(field);
-        // Spoken without the colon that ends it on screen.
+    for (const auto& [caption, field] : pairs) Label(caption)->setBuddy(field);
+    // Every caption is spoken without the colon that ends it on screen.
+    for (QLabel* label : Labels) {
         QString name = label->text();
+        if (!name.endsWith(QLatin1Char(':'))) continue;
         name.chop(1);
         label->setAccessibleName(name);
     }
