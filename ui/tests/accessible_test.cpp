@@ -277,6 +277,8 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::newRow("press") << QAccessibleActionInterface::pressAction();
         QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+        // What Orca's click command asks for when it cannot click the point.
+        QTest::newRow("click") << QStringLiteral("click");
     }
     void heroActionsRunTheHandler()
     {
