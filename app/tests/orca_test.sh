@@ -40,6 +40,9 @@ pids=()
 cleanup() {
   # Latest first: the program, Orca, then what they stand on.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
+  # Orca starts speech-dispatcher, which leaves as a daemon of its own.
+  local speechd="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+  if [ -s "$speechd" ]; then kill "$(cat "$speechd")" 2>/dev/null || true; fi
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -92,8 +95,20 @@ spoken_since_mark() {
   tail -n +"$((mark + 1))" "$log" |
     sed -n -e "s/^.*SPEECH OUTPUT: '\(.*\)' *[[{].*$/\1/p" -e 's/^.*SPEECH OUTPUT: "\(.*\)" *[[{].*$/\1/p'
 }
+# settle: waits until Orca has worked through what came before (its log
+# has stopped growing for half a second). Orca takes events in turn, and one
+# left over from before can move its review or speak late.
+settle() {
+  local last=-1 quiet=0 size end=$((SECONDS + deadline))
+  while [ "$quiet" -lt 5 ] && [ "$SECONDS" -lt "$end" ]; do
+    size=$(stat -c %s "$log")
+    if [ "$size" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; last=$size; fi
+    sleep 0.1
+  done
+}
 # step NAME: what follows belongs to this step.
 step() {
+  settle
   mark=$(wc -l <"$log")
   current=$1
 }
@@ -117,8 +132,21 @@ record() {
   { echo "## $current"; spoken_since_mark | sed 's/^/    /'; echo; } >>"$TRANSCRIPT"
 }
 key() { xdotool key --clearmodifiers "$@"; }
+# review KEY: a flat review key, and the wait until Orca has said something
+# more. Orca must have handled one key before the next comes: a key it is
+# too busy to take goes on to the program (a "-" typed into the level field).
+review() {
+  local before end=$((SECONDS + deadline))
+  settle
+  before=$(spoken_since_mark | wc -l)
+  key "$1"
+  until [ "$(spoken_since_mark | wc -l)" -gt "$before" ]; do
+    [ "$SECONDS" -lt "$end" ] || { echo "FAIL  $current: nothing said for $1"; failures=$((failures + 1)); return 0; }
+    sleep 0.1
+  done
+}
 
-step "Orca starting"
+current="Orca starting"  # from the log's first line
 hear "^Screen reader on" "Orca is up"
 [ "$failures" -eq 0 ] || { tail -n 50 "$log" >&2; fail "Orca did not start"; }
 
@@ -157,14 +185,19 @@ key KP_Subtract
 hear "Entering flat review" "flat review on"
 # Orca's keypad commands, with Num Lock off as Orca expects: KP_9 (next
 # line) is KP_Page_Up then, KP_7 (previous line) KP_Home.
-for _ in 1 2 3; do key KP_Home; done
-for _ in $(seq 13); do key KP_Page_Up; done
+# Up from the level field's line to the strength line above it, then down
+# line by line to the window's last (the hero grid's bottom row).
+last_said() { spoken_since_mark | tail -n 1; }
+for _ in 1 2 3 4; do last_said | grep -q "Strength" && break; review KP_Home; done
+for _ in $(seq 16); do last_said | grep -q "Goblin Alchemist$" && break; review KP_Page_Up; done
 hear "Strength:? 18$" "strength with its caption"
 hear "Agility:? 23$" "agility with its caption"
 hear "^Health:? Mana:?$" "the captions of health and mana"
 hear "^550 240$" "health and mana, the line below their captions"
-record
+hear "Goblin Alchemist$" "the last line"
 key KP_Subtract
+hear "^Leaving flat review" "flat review off"
+record
 
 step "Where am I"
 key KP_Enter
