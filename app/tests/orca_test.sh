@@ -11,7 +11,8 @@
 # openbox for the focus, and xdotool for the keys and clicks. A missing piece
 # fails the test; it is never skipped.
 #   orca_test.sh PROGRAM [TRANSCRIPT]
-# TRANSCRIPT, if given, receives what Orca said at each step.
+# TRANSCRIPT, if given, receives what Orca said at each step. ORCA_TEST_LOG
+# keeps Orca's debug log at that path; ORCA_TEST_WAIT sets each deadline.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
