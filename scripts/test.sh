@@ -19,14 +19,17 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
-# Any sanitizer report ends the test that made it with a failure.
+# Any sanitizer report ends the test that made it with a failure. The
+# packaging checks and the screen-reader run add no code of the program's to
+# what the other tests run (the accessibility tree is read in both passes),
+# and under the sanitizers Orca's timing would be tested rather than ours.
 sanitized="$top/build/sanitize"
 cmake -S "$top" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVELLMAR_BUILD_TESTS=ON -DVELLMAR_SANITIZE=ON
 cmake --build "$sanitized" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" -LE packaging
+  ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" -LE "packaging|screen-reader"
 
 if [ "${CI:-}" = true ]; then
   "$top/scripts/fuzz.sh" 60

@@ -5,10 +5,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QWindow>
 
 #include "ui/display_field.h"
 #include "ui/form2.h"
-#include "ui/group_box.h"
 #include "ui/hero_button.h"
 #include "ui/picture_box.h"
 #include "ui/spin_field.h"
@@ -17,11 +20,24 @@ namespace vellmar::ui {
 
 namespace {
 
-// A one-line text a reader may read but not change: no selection, the caret
-// at its start.
+// The name a caption gives the field it labels, without the colon that ends
+// the caption on screen (which a reader would speak).
+QString CaptionName(QString name)
+{
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name.trimmed();
+}
+
+// A one-line text drawn left-aligned and centred in a box: a reader reads it
+// and places each character on screen (flat review, magnifiers). No
+// selection, the caret at its start.
 class ShownText : public QAccessibleTextInterface {
 public:
     virtual QString Shown() const = 0;
+    virtual const QWidget* Owner() const = 0;
+    // Where the text is drawn, in the owner's coordinates.
+    virtual QRect TextBox() const = 0;
 
     void selection(int, int* startOffset, int* endOffset) const override
     {
@@ -43,28 +59,29 @@ public:
         return shown.mid(start, end - start);
     }
     int characterCount() const override { return static_cast<int>(Shown().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = Shown();
+        if (offset < 0 || offset >= shown.size()) return {};
+        const QFontMetrics fm(Owner()->font());
+        const QRect box = TextBox();
+        const int x = box.left() + fm.horizontalAdvance(shown.left(offset));
+        const int y = box.top() + (box.height() - fm.height()) / 2;
+        const QRect local(x, y, fm.horizontalAdvance(shown.at(offset)), fm.height());
+        return {Owner()->mapToGlobal(local.topLeft()), local.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point)) return i;
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;
         *endOffset = characterCount();
         return {};
-    }
-};
-
-// Grouping named by its caption as shown, without the blanks that pad it
-// off the frame.
-class GroupBoxAccessible : public QAccessibleWidget {
-public:
-    explicit GroupBoxAccessible(GroupBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const GroupBox*>(widget())->title().trimmed();
-        return QAccessibleWidget::text(t);
     }
 };
 
@@ -78,6 +95,8 @@ public:
     }
 
     QString Shown() const override { return static_cast<const DisplayField*>(widget())->text(); }
+    const QWidget* Owner() const override { return widget(); }
+    QRect TextBox() const override { return static_cast<const DisplayField*>(widget())->TextRect(); }
 
     // Both bases name a text(): the object's texts by role, and the shown
     // text by offsets. Each is answered; neither hides the other.
@@ -86,6 +105,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value) return Shown();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return CaptionName(QAccessibleWidget::text(t));
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -101,15 +122,28 @@ public:
     }
 };
 
-// A spin button: its text and its value within its range. The level field's
-// editor is its one child, since the keyboard focus lives there; the arrows
-// are parts of the button, as in any spin button, not controls of their own.
-class SpinFieldAccessible : public QAccessibleWidget, public ShownText, public QAccessibleValueInterface {
+// A spin button: its text and its value within its range, in one object.
+// The level field's editor is no child of its own: the field holds the focus
+// (it is the editor's focus proxy) and speaks for the editor's text, which a
+// reader edits through the model's filter as typing does. The arrows are
+// parts of the button, as in any spin button, not controls of their own.
+class SpinFieldAccessible : public QAccessibleWidget,
+                            public ShownText,
+                            public QAccessibleEditableTextInterface,
+                            public QAccessibleValueInterface {
 public:
     explicit SpinFieldAccessible(SpinField* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
 
     SpinField* field() const { return static_cast<SpinField*>(widget()); }
+    QLineEdit* edit() const { return field()->edit(); }
     QString Shown() const override { return field()->text(); }
+    const QWidget* Owner() const override { return widget(); }
+    QRect TextBox() const override
+    {
+        // A frameless line editor keeps two pixels of margin; the display
+        // fields draw one pixel in.
+        return field()->TextRect().adjusted(edit() ? 2 : 1, 0, 0, 0);
+    }
 
     // Both bases name a text(): the object's texts by role, and the shown
     // text by offsets. Each is answered; neither hides the other.
@@ -118,32 +152,57 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value) return Shown();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return CaptionName(QAccessibleWidget::text(t));
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (field()->edit())
+        if (edit())
             s.editable = true;
         else
             s.readOnly = true;
         return s;
     }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-    int childCount() const override { return field()->edit() ? 1 : 0; }
-    QAccessibleInterface* child(int index) const override
+    // The editor's caret and selection.
+    void selection(int index, int* startOffset, int* endOffset) const override
     {
-        if (index != 0 || !field()->edit()) return nullptr;
-        return QAccessible::queryAccessibleInterface(field()->edit());
+        if (index != 0 || !edit() || !edit()->hasSelectedText())
+            return ShownText::selection(index, startOffset, endOffset);
+        *startOffset = edit()->selectionStart();
+        *endOffset = edit()->selectionEnd();
     }
-    int indexOfChild(const QAccessibleInterface* child) const override
+    int selectionCount() const override { return edit() && edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override
     {
-        return child && field()->edit() && child->object() == field()->edit() ? 0 : -1;
+        if (edit()) edit()->deselect();
     }
-    QAccessibleInterface* focusChild() const override
+    void setSelection(int, int startOffset, int endOffset) override
     {
-        QLineEdit* edit = field()->edit();
-        return edit && edit->hasFocus() ? QAccessible::queryAccessibleInterface(edit) : nullptr;
+        if (edit()) edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit() ? edit()->cursorPosition() : 0; }
+    void setCursorPosition(int position) override
+    {
+        if (edit()) edit()->setCursorPosition(position);
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        QString t = Shown();
+        const auto size = static_cast<int>(t.size());
+        const int start = std::clamp(startOffset, 0, size);
+        const int end = std::clamp(endOffset, start, size);
+        t.replace(start, end - start, text);
+        field()->Type(t);
     }
 
     QVariant currentValue() const override { return field()->model().Value(); }
@@ -151,7 +210,7 @@ public:
     // no input.
     void setCurrentValue(const QVariant& value) override
     {
-        if (field()->edit() && field()->isEnabled()) field()->model().SetValue(value.toLongLong());
+        if (edit() && field()->isEnabled()) field()->model().SetValue(value.toLongLong());
     }
     QVariant maximumValue() const override { return field()->model().MaxValue(); }
     QVariant minimumValue() const override { return field()->model().MinValue(); }
@@ -160,13 +219,40 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface && edit())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
 };
 
+// The level field's editor, reached only through the field, which speaks
+// for it. It never claims the focus (which it has through its proxy), so
+// that a reader does not follow its events away from the field.
+class SpinFieldEditAccessible : public QAccessibleWidget {
+public:
+    explicit SpinFieldEditAccessible(QWidget* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focused = false;
+        s.focusable = false;
+        return s;
+    }
+};
+
+// The action name Orca's click command looks for, beside Qt's "Press".
+const QString& ClickAction()
+{
+    static const QString name = QStringLiteral("click");
+    return name;
+}
+
 // A picture whose hint is its description; the attack-type and armor-type
-// icons also press like the mouse click that opens the armor page.
+// icons also press like the mouse click that opens the armor page. (Qt's
+// picture label has no press; and a control's interface is made once, when
+// first asked for, which may be before its click is connected.)
 class PictureBoxAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     explicit PictureBoxAccessible(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
@@ -180,12 +266,12 @@ public:
     QStringList actionNames() const override
     {
         QStringList names;
-        if (box()->HasClickAction()) names << pressAction();
+        if (box()->HasClickAction()) names << pressAction() << ClickAction();
         return names + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && box()->HasClickAction())
+        if ((action == pressAction() || action == ClickAction()) && box()->HasClickAction())
             emit box()->clicked();
         else
             QAccessibleWidget::doAction(action);
@@ -224,12 +310,12 @@ public:
     QStringList actionNames() const override
     {
         QStringList names;
-        if (button()->isEnabled()) names << pressAction() << toggleAction();
+        if (button()->isEnabled()) names << pressAction() << toggleAction() << ClickAction();
         return names + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& action) override
     {
-        if (action == pressAction() || action == toggleAction()) {
+        if (action == pressAction() || action == toggleAction() || action == ClickAction()) {
             if (button()->isEnabled()) button()->click();
         } else {
             QAccessibleWidget::doAction(action);
@@ -238,7 +324,7 @@ public:
     QStringList keyBindingsForAction(const QString& action) const override
     {
         // Heroes are chosen with the mouse only.
-        if (action == pressAction() || action == toggleAction()) return {};
+        if (action == pressAction() || action == toggleAction() || action == ClickAction()) return {};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 };
@@ -263,14 +349,87 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction(), ClickAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString& action) override
     {
-        if (action == pressAction())
+        if (action == pressAction() || action == ClickAction())
             emit label()->clicked();
         else
             QAccessibleWidget::doAction(action);
     }
+};
+
+// An item of the menu bar whose menu has an accessible name of its own: the
+// "?" menu, which a reader calls "Help" (a lone "?" is spoken as nothing).
+// Qt names a bar's items by their caption only. Otherwise as Qt's own: it
+// opens and closes its menu, which is its one child.
+class MenuBarItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuBarItemAccessible(QMenuBar* bar, QAction* action) : bar_(bar), action_(action) {}
+
+    bool isValid() const override { return bar_ && action_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_); }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return action_ && action_->menu() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && childCount() ? QAccessible::queryAccessibleInterface(action_->menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && childCount() && child->object() == action_->menu() ? 0 : -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid() || t != QAccessible::Name) return {};
+        return action_->menu()->accessibleName();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid()) return {};
+        const QRect r = bar_->actionGeometry(action_);
+        return {bar_->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) return s;
+        s.focusable = true;
+        s.hasPopup = true;
+        s.disabled = !action_->isEnabled();
+        s.invisible = !bar_->isVisible() || !action_->isVisible();
+        s.focused = bar_->activeAction() == action_ && bar_->hasFocus();
+        s.expanded = action_->menu()->isVisible();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (!isValid() || action != showMenuAction() || !action_->isEnabled()) return;
+        if (action_->menu()->isVisible())
+            action_->menu()->hide();
+        else
+            bar_->setActiveAction(action_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+private:
+    QPointer<QMenuBar> bar_;
+    QPointer<QAction> action_;
 };
 
 template <class Control>
@@ -283,11 +442,20 @@ bool Is(const QString& className)
 // own classes are answered, everything else keeps Qt's own interface.
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
-    if (!object || !object->isWidgetType()) return nullptr;
-    if (Is<GroupBox>(className)) return new GroupBoxAccessible(static_cast<GroupBox*>(object));
+    if (!object) return nullptr;
+    if (className == QLatin1String("QAction")) {
+        auto* action = static_cast<QAction*>(object);
+        if (!action->menu() || action->menu()->accessibleName().isEmpty()) return nullptr;
+        for (QObject* owner : action->associatedObjects())
+            if (auto* bar = qobject_cast<QMenuBar*>(owner)) return new MenuBarItemAccessible(bar, action);
+        return nullptr;
+    }
+    if (!object->isWidgetType()) return nullptr;
     if (Is<DisplayField>(className)) return new DisplayFieldAccessible(static_cast<DisplayField*>(object));
     if (Is<SpinField>(className)) return new SpinFieldAccessible(static_cast<SpinField*>(object));
-    if (Is<PictureBox>(className)) return new PictureBoxAccessible(static_cast<PictureBox*>(object));
+    if (Is<SpinFieldEdit>(className)) return new SpinFieldEditAccessible(static_cast<QWidget*>(object));
+    if (Is<PictureBox>(className))
+        return new PictureBoxAccessible(static_cast<PictureBox*>(object));
     if (Is<HeroButton>(className)) return new HeroButtonAccessible(static_cast<HeroButton*>(object));
     if (Is<ClickLabel>(className)) return new LinkLabelAccessible(static_cast<ClickLabel*>(object));
     return nullptr;
@@ -306,12 +474,13 @@ void InstallAccessibleFactory()
 
 // Qt drops the events anyway while no assistive technology is active, but
 // only after finding the control's interface; a level change need not pay.
-void NotifyNameChanged(QObject* control)
+void NotifyCaretMoved(QObject* control, int position)
 {
     if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(control, QAccessible::NameChanged);
+    QAccessibleTextCursorEvent event(control, position);
     QAccessible::updateAccessibility(&event);
 }
+
 
 void NotifyTextChanged(QObject* control, const QString& oldText, const QString& newText)
 {

@@ -7,17 +7,18 @@ class QObject;
 
 namespace vellmar::ui {
 
-// What screen readers see of the program's own controls: each control class
-// gets the accessible form of the standard control it stands for (group box,
-// read-only field, spin button, picture, radio button, link), through Qt's
-// accessibility interfaces. Installed once per run, by
+// What screen readers see of the program's own controls where Qt's standard
+// interfaces do not serve: the read-only field and the spin button (drawn by
+// hand, without Qt's editor or spin box behind them), the hero buttons and
+// the pictures (whose press must run the click's handler), the About
+// window's links, and a menu bar item whose menu has a name of its own. The group boxes are Qt's group box and use Qt's own. Installed once per run, by
 // InstallApplicationStyle().
 void InstallAccessibleFactory();
 
 // The hooks a control calls when what it shows changes, so that a screen
 // reader hears of a new hero or level. They do nothing while no assistive
 // technology is active.
-void NotifyNameChanged(QObject* control);
+void NotifyCaretMoved(QObject* control, int position);
 void NotifyTextChanged(QObject* control, const QString& oldText, const QString& newText);
 void NotifyValueChanged(QObject* control, int value);
 

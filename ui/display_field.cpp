@@ -26,8 +26,13 @@ void DisplayField::paintEvent(QPaintEvent*)
     QPalette edge = palette();
     edge.setCurrentColorGroup(QPalette::Active);
     DrawBevel(p, edge, rect(), true);
+    DrawFieldText(p, *this, TextRect(), text_);
+}
+
+QRect DisplayField::TextRect() const
+{
     constexpr int kInset = 3;  // the edge and a pixel of margin, where the text always stood
-    DrawFieldText(p, *this, rect().adjusted(kInset, 0, -kInset, 0), text_);
+    return rect().adjusted(kInset, 0, -kInset, 0);
 }
 
 }  // namespace vellmar::ui

@@ -15,6 +15,8 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
+    // Where the text is drawn.
+    QRect TextRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

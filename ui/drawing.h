@@ -10,6 +10,8 @@ class QPalette;
 class QPixmap;
 class QWidget;
 
+// Hand-drawn rather than the style's: Qt's own bevels and etched frames
+// differ from these at 2x (line widths, corners), which the look must keep.
 namespace vellmar::ui {
 
 class ScaledPicture;

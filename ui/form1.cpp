@@ -289,6 +289,23 @@ void TForm1::LabelFields()
         {11, SpinEdit(kIntelligenceSpinEdit)}, {12, Edit1}, {13, Edit2},
     };
     for (const auto& [caption, field] : pairs) Label(caption)->setBuddy(field);
+    // Every caption is spoken without the colon that ends it on screen.
+    for (QLabel* label : Labels) {
+        QString name = label->text();
+        if (!name.endsWith(QLatin1Char(':'))) continue;
+        name.chop(1);
+        label->setAccessibleName(name);
+    }
+}
+
+void TForm1::DescribeLevelField(const QString& hero)
+{
+    // The focus stays in the level field when a hero is chosen, so the field
+    // says whose level it is: "Where am I" reads it with the field. (Qt 6.4
+    // tells of a new description or name without its text, which Orca 43
+    // cannot speak; the level's return to 1 it does speak.)
+    SpinField* level = SpinEdit(kLevelSpinEdit);
+    if (level->accessibleDescription() != hero) level->setAccessibleDescription(hero);
 }
 
 void TForm1::BuildMenu()
@@ -300,8 +317,12 @@ void TForm1::BuildMenu()
     File1->setObjectName(QStringLiteral("File1"));
     Exit1 = File1->addAction(QStringLiteral("Exit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
-    N1 = bar->addMenu(QStringLiteral("?"));
+    N1 = new QMenu(QStringLiteral("?"), bar);
     N1->setObjectName(QStringLiteral("N1"));
+    // What a screen reader calls the "?" menu; named before it joins the bar,
+    // whose item takes its name from it.
+    N1->setAccessibleName(QStringLiteral("Help"));
+    bar->addMenu(N1);
     About1 = N1->addAction(QStringLiteral("About..."));
     About1->setObjectName(QStringLiteral("About1"));
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
@@ -325,7 +346,10 @@ void TForm1::Write(TextSlot slot, std::string_view text)
     const auto hint = [&](int32_t image) { Image(image)->setHint(t); };
     const auto field = [&](DisplayField* edit) { edit->setText(t); };
     switch (slot) {
-    case TextSlot::GroupBox1Caption: GroupBox1->setTitle(t); break;
+    case TextSlot::GroupBox1Caption:
+        GroupBox1->setTitle(t);
+        DescribeLevelField(t.trimmed());
+        break;
     case TextSlot::Label5Caption: caption(kRaceLabel); break;
     case TextSlot::Label6Caption: caption(kDamageLabel); break;
     case TextSlot::Label7Caption: caption(kArmorLabel); break;

@@ -97,6 +97,7 @@ private:
     GroupBox* MakeGroupBox(const QString& name, int x, const QString& title);
     void BuildLabels();
     void FitToText(int32_t label);
+    void DescribeLevelField(const QString& hero);
 
     bool framedCentre_ = false;
     DisplaySlots* mirror_ = nullptr;

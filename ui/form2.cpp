@@ -26,13 +26,6 @@ const QColor kGrey{128, 128, 128};
 
 }  // namespace
 
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    QLabel::mouseReleaseEvent(event);
-}
-
 QUrl TForm2::WebSite()
 {
     return QUrl(QString::fromUtf8(contacts::kWebSite));
@@ -127,9 +120,9 @@ void TForm2::BuildContents()
         Labels[d.number] = label;
     }
 
-    // The OK glyph: two 18 x 18 pictures side by side, normal and disabled;
-    // the lower-left pixel's colour is see-through.
-    BitBtn1 = new QPushButton(StripIcon(QStringLiteral("ok-glyph")), QStringLiteral("OK"), GroupBox1);
+    // The OK glyph: two 18 x 18 pictures, normal and disabled; the
+    // lower-left pixel's colour is see-through.
+    BitBtn1 = new QPushButton(GlyphIcon(QStringLiteral("ok-glyph")), QStringLiteral("OK"), GroupBox1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(288, 104, 75, 25);
     BitBtn1->setIconSize(QSize(18, 18));

@@ -7,21 +7,9 @@
 
 #include "core/one_based.h"
 #include "ui/group_box.h"
+#include "ui/picture_box.h"
 
 namespace vellmar::ui {
-
-// A label that reports a left click released over it.
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 // The About window: title, credits and two contact links, closed by "OK".
 // Borderless, at a fixed place on the owner's monitor.

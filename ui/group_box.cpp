@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "ui/accessible.h"
 #include "ui/drawing.h"
 
 namespace vellmar::ui {
@@ -11,8 +10,8 @@ void GroupBox::setTitle(const QString& title)
 {
     if (title == title_) return;
     title_ = title;
-    // The caption is the box's accessible name.
-    if (accessibleName().isEmpty()) NotifyNameChanged(this);
+    // Qt's group box tells screen readers of its new name.
+    QGroupBox::setTitle(title.trimmed());
     update();
 }
 
@@ -26,6 +25,12 @@ void GroupBox::paintEvent(QPaintEvent*)
     p.fillRect(caption, palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title_);
+}
+
+void Bevel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    DrawEtchedFrame(p, palette(), rect());
 }
 
 }  // namespace vellmar::ui

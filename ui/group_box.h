@@ -1,17 +1,21 @@
 #ifndef VELLMAR_UI_GROUP_BOX_H
 #define VELLMAR_UI_GROUP_BOX_H
 
+#include <QGroupBox>
 #include <QWidget>
 
 namespace vellmar::ui {
 
-// A captioned, etched frame; the caption sits on the top edge 8 pixels in,
-// in the box's own font and text colour.
-class GroupBox : public QWidget {
+// A captioned, etched frame: Qt's group box, drawn by hand. The caption sits
+// on the top edge 8 pixels in, in the box's own font and text colour, with
+// the blanks that pad it off the frame; the group box itself (and so its
+// accessible name) has the caption without them.
+class GroupBox : public QGroupBox {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    using QGroupBox::QGroupBox;
 
+    // The caption as drawn.
     QString title() const { return title_; }
     // An unchanged title repaints nothing.
     void setTitle(const QString& title);
@@ -21,6 +25,16 @@ protected:
 
 private:
     QString title_;
+};
+
+// An etched, lowered frame drawn beneath the hero buttons.
+class Bevel : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace vellmar::ui

@@ -13,9 +13,10 @@ constexpr int kFace = 34;
 }  // namespace
 
 HeroButton::HeroButton(const ScaledPicture& portrait, QWidget* parent)
-    : QAbstractButton(parent), portrait_(portrait)
+    : QRadioButton(parent), portrait_(portrait)
 {
-    setCheckable(true);
+    // The grid's button group makes the choice exclusive.
+    setAutoExclusive(false);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -26,7 +27,7 @@ void HeroButton::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    QAbstractButton::mousePressEvent(event);
+    QRadioButton::mousePressEvent(event);
 }
 
 void HeroButton::paintEvent(QPaintEvent*)

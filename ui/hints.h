@@ -6,7 +6,9 @@
 namespace vellmar::ui {
 
 // The application-wide hint timing: how long the pointer rests before a hint
-// shows.
+// shows. Also the application style's one drawing change: the menu bar item
+// the keyboard is on (after a bare Alt) is highlighted, as an open one is;
+// Fusion highlights only an open one.
 class HintStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -16,6 +18,8 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 
     // The application's, once InstallApplicationStyle() has put it in place;
     // null before.

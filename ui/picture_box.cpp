@@ -10,8 +10,10 @@
 namespace vellmar::ui {
 
 PictureBox::PictureBox(const ScaledPicture& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture)
+    : QLabel(parent), picture_(picture)
 {
+    // What Qt's label tells screen readers: a picture of this size.
+    setPixmap(picture_.standard());
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -58,10 +60,11 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
-void Bevel::paintEvent(QPaintEvent*)
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    QPainter p(this);
-    DrawEtchedFrame(p, palette(), rect());
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
 }
 
 }  // namespace vellmar::ui

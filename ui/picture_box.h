@@ -1,16 +1,16 @@
 #ifndef VELLMAR_UI_PICTURE_BOX_H
 #define VELLMAR_UI_PICTURE_BOX_H
 
+#include <QLabel>
 #include <QPixmap>
-#include <QWidget>
 
 #include "ui/scaled_picture.h"
 
 namespace vellmar::ui {
 
-// An icon of the window: its picture unscaled at the top-left corner, a
-// multi-line hint, and a click.
-class PictureBox : public QWidget {
+// An icon of the window: Qt's picture label, drawn by hand with its picture
+// unscaled at the top-left corner; a multi-line hint, and a click.
+class PictureBox : public QLabel {
     Q_OBJECT
 public:
     PictureBox(const ScaledPicture& picture, QWidget* parent);
@@ -38,14 +38,18 @@ private:
     bool pressed_ = false;
 };
 
-// An etched, lowered frame drawn beneath the hero buttons.
-class Bevel : public QWidget {
+// A label that reports a left click released over it: the About window's
+// links.
+class ClickLabel : public QLabel {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 }  // namespace vellmar::ui

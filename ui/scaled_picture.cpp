@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <QGuiApplication>
-#include <QIconEngine>
 #include <QPainter>
 
 namespace vellmar::ui {
@@ -28,49 +28,6 @@ QPixmap ForRatio(QImage picture, QSize standard, qreal ratio)
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
-
-// Draws the strip's halves; the rendering is chosen by the pixel size asked
-// for, which already includes the device pixel ratio.
-class StripEngine : public QIconEngine {
-public:
-    explicit StripEngine(const QString& name)
-        : name_(name), picture_(name, SeeThrough::LowerLeftColour)
-    {
-    }
-
-    QIconEngine* clone() const override { return new StripEngine(name_); }
-
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        return Side().scaled(size, Qt::KeepAspectRatio);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
-    {
-        const QSize side = Side();
-        if (side.isEmpty() || size.isEmpty()) return {};
-        const qreal ratio = std::max<qreal>(1, qreal(size.height()) / side.height());
-        QPixmap strip = picture_.at(ratio);
-        const int half = strip.width() / 2;
-        QPixmap cell = strip.copy(mode == QIcon::Disabled ? half : 0, 0, half, strip.height());
-        cell.setDevicePixelRatio(1);
-        return cell;
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
-        QPixmap cell = pixmap(rect.size() * ratio, mode, state);
-        cell.setDevicePixelRatio(ratio);
-        painter->drawPixmap(rect.topLeft(), cell);
-    }
-
-private:
-    QSize Side() const { return {picture_.size().height(), picture_.size().height()}; }
-
-    QString name_;
-    ScaledPicture picture_;
-};
 
 }  // namespace
 
@@ -106,20 +63,28 @@ QImage Rendering(QStringView name, int scale, SeeThrough seeThrough)
     return Picture(name.toString().append(QStringLiteral("@%1x.bmp").arg(scale)), seeThrough);
 }
 
-QIcon StripIcon(const QString& name)
+QIcon GlyphIcon(const QString& name)
 {
-    return QIcon(new StripEngine(name));
+    // The rendering the screen's density asks for beside the 1x one; Qt's
+    // icon picks by the size it is drawn at.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1;
+    QIcon icon;
+    const std::pair<QString, QIcon::Mode> states[] = {{name, QIcon::Normal},
+                                                       {name + QStringLiteral("-disabled"), QIcon::Disabled}};
+    for (const auto& [file, mode] : states) {
+        const ScaledPicture picture(file, SeeThrough::LowerLeftColour);
+        icon.addPixmap(picture.standard(), mode);
+        if (ScaledPicture::RenderingFor(ratio) > 1) icon.addPixmap(picture.at(ratio), mode);
+    }
+    return icon;
 }
 
 QIcon ProgramIcon()
 {
-    QIcon icon(Resource(u"program-48", u".png"));
-    // Window systems take every size an icon offers as the window is shown,
-    // so the large ones are added only for a screen that uses them.
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1;
-    for (int scale = 2; scale <= 3; ++scale)
-        if (ratio > scale - 1) icon.addFile(Resource(u"program-48", QStringLiteral("@%1x.png").arg(scale)));
-    return icon;
+    // Qt's icon adds the program-48@2x or @3x rendering itself, the one the
+    // screen's density asks for (window systems take every size an icon
+    // offers as the window is shown, so it should offer no more).
+    return QIcon(Resource(u"program-48", u".png"));
 }
 
 }  // namespace vellmar::ui

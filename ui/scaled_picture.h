@@ -43,9 +43,9 @@ private:
 // NAME@3x.bmp, decoded as Picture does; a null image if there is none.
 QImage Rendering(QStringView name, int scale, SeeThrough seeThrough = SeeThrough::None);
 
-// An icon of two states from a strip of two square pictures, normal on the
-// left and disabled on the right, at the device's density.
-QIcon StripIcon(const QString& name);
+// An icon of two states from two pictures, NAME and NAME-disabled (each
+// with its lower-left colour see-through), at the screen's density.
+QIcon GlyphIcon(const QString& name);
 
 // The program's icon, with its 2x and 3x renderings only where a screen is
 // dense enough to show them.

@@ -129,10 +129,21 @@ void SpinFieldEdit::keyPressEvent(QKeyEvent* event)
         PasteClipboard();
         return;
     }
-    // Shortcuts (Ctrl+X, Ctrl+Z, ...) are the editor's commands, not typing.
-    const bool shortcut =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const std::u32string typed = event->text().toStdU32String();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & (Qt::AltModifier | Qt::MetaModifier);
+    // A character with Alt or Meta is a menu's or the desktop's key, never
+    // typing: refused like any other refused character, and left to the
+    // window (and its menu bar). Ctrl with Alt is AltGr on Windows, which
+    // does type.
+    if (alt && !ctrl && !typed.empty() && typed.front() >= 32) {
+        QApplication::beep();
+        event->ignore();
+        return;
+    }
+    // Shortcuts (Ctrl+X, Ctrl+Z, ...) are the editor's commands, not typing.
+    const bool shortcut = ctrl != alt;
     if (!shortcut && typed.size() == 1) {
         const char32_t c = typed.front();
         if (!model_.Accepts(c) || (c >= 32 && Room() == 0)) {
@@ -175,8 +186,11 @@ SpinField::SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget*
     down_ = MakeArrow(Qt::DownArrow, this);
     if (kind == Kind::Editable) {
         edit_ = new SpinFieldEdit(model_, this);
-        setFocusProxy(edit_);
+        edit_->setFocusProxy(this);
         setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_InputMethodEnabled);
+        connect(edit_, &QLineEdit::cursorPositionChanged, this,
+                [this](int, int position) { NotifyCaretMoved(this, position); });
     } else {
         setFocusPolicy(Qt::NoFocus);
     }
@@ -203,6 +217,61 @@ void SpinField::ShowModelText()
     // Leave the editor alone when it already shows the text (the user's own
     // edit), so its cursor and undo history stay.
     if (edit_->text() != t) edit_->setText(t);
+}
+
+bool SpinField::Type(const QString& text)
+{
+    if (!edit_ || !isEnabled()) return false;
+    return model_.Edit(text.toStdU32String());
+}
+
+void SpinField::Forward(QEvent* event)
+{
+    if (edit_) static_cast<QObject*>(edit_)->event(event);
+}
+
+void SpinField::keyPressEvent(QKeyEvent* event)
+{
+    if (!edit_) return QWidget::keyPressEvent(event);
+    Forward(event);
+}
+
+void SpinField::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!edit_) return QWidget::keyReleaseEvent(event);
+    Forward(event);
+}
+
+void SpinField::focusInEvent(QFocusEvent* event)
+{
+    Forward(event);
+    QWidget::focusInEvent(event);
+}
+
+void SpinField::focusOutEvent(QFocusEvent* event)
+{
+    Forward(event);
+    QWidget::focusOutEvent(event);
+}
+
+void SpinField::inputMethodEvent(QInputMethodEvent* event)
+{
+    Forward(event);
+}
+
+QVariant SpinField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return edit_ ? edit_->inputMethodQuery(query) : QWidget::inputMethodQuery(query);
+}
+
+bool SpinField::event(QEvent* event)
+{
+    // The editor's own shortcuts (Ctrl+C, Ctrl+Z, ...) win over the window's.
+    if (edit_ && event->type() == QEvent::ShortcutOverride) {
+        Forward(event);
+        if (event->isAccepted()) return true;
+    }
+    return QWidget::event(event);
 }
 
 QRect SpinField::TextRect() const

@@ -33,6 +33,10 @@ private:
 // All its rules are the model's; the widget only mirrors the model's text and
 // forwards what the user does. A display-only field (the attribute boxes)
 // has no editor: it draws the model's text itself.
+//
+// The field, not its editor, holds the keyboard focus and passes the keys on
+// to the editor, as Qt's own spin box does: a screen reader then finds one
+// focused control, the spin button, whose text and value events are its own.
 class SpinField : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +50,12 @@ public:
     QLineEdit* edit() const { return edit_; }
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
+    // Where the text stands within the field.
+    QRect TextRect() const;
+    // Replaces the text as typing it would, through the model's filter;
+    // false if the model refuses it.
+    bool Type(const QString& text);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
     // The field's change event, raised inside the action that changed the text.
@@ -54,11 +64,17 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ShowModelText();
-
-    QRect TextRect() const;
+    // Hands an event the field received to its editor.
+    void Forward(QEvent* event);
 
     SpinEditModel model_;
     QString shown_;  // the text screen readers were last told of

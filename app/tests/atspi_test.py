@@ -177,30 +177,35 @@ def main():
     check(hero_box is not None, "hero's group named by the hero, without blanks")
     check(tree.find("panel", "Statistics") is not None, "statistics group named 'Statistics'")
 
-    fields = [  # role, label, text, value or None
-        ("spin button", "Level:", "1", 1),
-        ("spin button", "Strength:", first["strength"], int(first["strength"])),
-        ("spin button", "Agility:", first["agility"], int(first["agility"])),
-        ("spin button", "Intelligence:", first["intelligence"], int(first["intelligence"])),
-        ("text", "Health:", first["health"], None),
-        ("text", "Mana:", first["mana"], None),
+    fields = [  # role, name (the caption's, without its colon), group, text, value or None
+        ("spin button", "Level", first["name"], "1", 1),
+        ("spin button", "Strength", "Statistics", first["strength"], int(first["strength"])),
+        ("spin button", "Agility", "Statistics", first["agility"], int(first["agility"])),
+        ("spin button", "Intelligence", "Statistics", first["intelligence"], int(first["intelligence"])),
+        ("text", "Health", "Statistics", first["health"], None),
+        ("text", "Mana", "Statistics", first["mana"], None),
     ]
-    for role_name, label, text, value in fields:
+    for role_name, label, group, text, value in fields:
         node = tree.find(role_name, label)
-        check(labelled_by(node) == [label], "%s labelled by %r" % (label, label))
+        check(labelled_by(node) == [label, group], "%s labelled by its caption and group %r (got %r)"
+              % (label, group, labelled_by(node)))
+        # Placed on screen character by character, for flat review.
+        extents = node.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+        check(extents[2] > 0 and extents[3] > 0, "%s places its characters (got %r)" % (label, extents))
         check(text_of(node) == text, "%s text %r (got %r)" % (label, text, text_of(node)))
         if value is not None:
             v = node.queryValue()
             check(v.currentValue == value, "%s value %s (got %s)" % (label, value, v.currentValue))
-        editable = label == "Level:"
+        editable = label == "Level"
         check(has_state(node, pyatspi.STATE_EDITABLE) == editable,
               "%s %s" % (label, "editable" if editable else "not editable"))
         check(has_state(node, pyatspi.STATE_SENSITIVE) == editable,
               "%s %s" % (label, "enabled" if editable else "disabled"))
-    for caption, value in [("Race:", first["race"]),
-                           ("Damage:", "%s - %s" % (first["damage_min"], first["damage_max"])),
-                           ("Armor:", first["armor"])]:
-        check(labelled_by(tree.find("label", value)) == [caption], "%r labelled by %r" % (value, caption))
+    for caption, value in [("Race", first["race"]),
+                           ("Damage", "%s - %s" % (first["damage_min"], first["damage_max"])),
+                           ("Armor", first["armor"])]:
+        check(labelled_by(tree.find("label", value)) == [caption, first["name"]],
+              "%r labelled by %r and its group" % (value, caption))
     attack = tree.find("image", "Attack type: hero")
     check("Range: " + first["attack_range"] in attack.description, "attack-type hint is the icon's description")
     check("Press" in action_names(attack), "attack-type icon can be pressed")
@@ -209,7 +214,10 @@ def main():
     blade_master = tree.find("radio button", "Blade Master")
     check(has_state(archmage, pyatspi.STATE_CHECKED), first["name"] + " checked")
     check(not has_state(blade_master, pyatspi.STATE_CHECKED), "Blade Master not checked")
-    level = tree.find("spin button", "Level:")
+    level = tree.find("spin button", "Level")
+    check(level.childCount == 0, "the level field is one object")
+    check(level.description == first["name"], "the level field is %s's" % first["name"])
+    check("click" in action_names(blade_master), "a hero button has the click Orca asks for")
     check(not has_state(blade_master, pyatspi.STATE_FOCUSABLE), "hero buttons take no focus")
     heard.clear()
 
@@ -225,11 +233,11 @@ def main():
     ]
     for attribute in ("Strength", "Agility", "Intelligence"):
         figure = chosen[attribute.lower()]
-        expected += ["text of spin button '%s:' is now '%s'" % (attribute, figure),
-                     "value of spin button '%s:' is now %s.0" % (attribute, figure)]
+        expected += ["text of spin button '%s' is now '%s'" % (attribute, figure),
+                     "value of spin button '%s' is now %s.0" % (attribute, figure)]
     expected += [
-        "text of text 'Health:' is now '%s'" % chosen["health"],
-        "text of text 'Mana:' is now '%s'" % chosen["mana"],
+        "text of text 'Health' is now '%s'" % chosen["health"],
+        "text of text 'Mana' is now '%s'" % chosen["mana"],
         "name of label is now '%s'" % chosen["armor"],
         "image 'Primary attribute: %s' shown" % chosen["primary"],
     ]
@@ -247,18 +255,18 @@ def main():
     heard.clear()
     level.queryValue().currentValue = 7
     expected = [
-        "text of spin button 'Level:' is now '7'",
-        "value of spin button 'Level:' is now 7.0",
+        "text of spin button 'Level' is now '7'",
+        "value of spin button 'Level' is now 7.0",
     ]
     pump(lambda: all(line in heard for line in expected)
-         and any(line.startswith("text of text 'Health:'") for line in heard))
+         and any(line.startswith("text of text 'Health'") for line in heard))
     print("Heard when the level becomes 7:")
     for line in heard:
         print("      " + line)
     for line in expected:
         check(line in heard, "heard: " + line)
     check(text_of(level) == "7", "level field reads 7")
-    check(any(line.startswith("text of text 'Health:'") for line in heard), "health announced")
+    check(any(line.startswith("text of text 'Health'") for line in heard), "health announced")
 
     # --- the About window, opened and closed through the menu's actions
     about_call = start_action(tree.find("menu item", "About..."), "Press")

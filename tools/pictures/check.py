@@ -110,7 +110,7 @@ def check_glyph(path, problems, scale=1):
     info, rows = got
     problems.need(info["bpp"] == 4, f"{name}: {info['bpp']} bits per pixel, want 4")
     problems.need(info["colours"] == 16, f"{name}: {info['colours']} palette entries, want 16")
-    want = (36 * scale, 18 * scale)
+    want = (18 * scale, 18 * scale)
     problems.need((info["width"], info["height"]) == want,
                   f"{name}: {info['width']} x {info['height']}, want {want[0]} x {want[1]}")
     if info["bpp"] == 4:
@@ -203,11 +203,13 @@ def main():
             high = name.replace(".bmp", f"@{s}x.bmp")
             if have(high):
                 check_bmp24(os.path.join(folder, high), (size[0] * s, size[1] * s), problems, scale=s)
-    if have("ok-glyph.bmp"):
-        check_glyph(os.path.join(folder, "ok-glyph.bmp"), problems)
+    for glyph_name in ("ok-glyph", "ok-glyph-disabled"):
+        if have(f"{glyph_name}.bmp"):
+            check_glyph(os.path.join(folder, f"{glyph_name}.bmp"), problems)
     for s in HIGH_SCALES:
-        if have(f"ok-glyph@{s}x.bmp"):
-            check_glyph(os.path.join(folder, f"ok-glyph@{s}x.bmp"), problems, s)
+        for glyph_name in ("ok-glyph", "ok-glyph-disabled"):
+            if have(f"{glyph_name}@{s}x.bmp"):
+                check_glyph(os.path.join(folder, f"{glyph_name}@{s}x.bmp"), problems, s)
         if have(f"program-48@{s}x.png"):
             check_png(os.path.join(folder, f"program-48@{s}x.png"), (48 * s, 48 * s), problems)
     if have("program.ico"):

@@ -75,12 +75,11 @@ def disabled(shape, scale=1):
     return cell
 
 
-def ok_glyph(scale=1):
-    """Index rows (top first) of the strip, 36 x 18 at scale 1: enabled left,
-    disabled right."""
+def ok_glyph(scale=1, state="normal"):
+    """Index rows (top first) of one picture of the button's glyph, 18 x 18 at
+    scale 1: the normal or the disabled check mark."""
     shape = check_shape(scale)
-    left, right = enabled(shape, scale), disabled(shape, scale)
-    rows = [left[y] + right[y] for y in range(len(shape))]
+    rows = enabled(shape, scale) if state == "normal" else disabled(shape, scale)
     # The lower-left pixel tells the button which colour is transparent.
     assert rows[-1][0] == OLIVE
     return rows

@@ -133,9 +133,11 @@ def main():
                          {size: rasterise(icons.program(size), (size, size), work)
                           for size in sorted(imgio.ICNS_PNG_TYPES)})
 
-    imgio.write_bmp4(os.path.join(args.out, "ok-glyph.bmp"), glyph.ok_glyph(), glyph.PALETTE)
-    for s in HIGH_SCALES:
-        imgio.write_bmp4(os.path.join(args.out, f"ok-glyph@{s}x.bmp"), glyph.ok_glyph(s), glyph.PALETTE)
+    for name, state in [("ok-glyph", "normal"), ("ok-glyph-disabled", "disabled")]:
+        imgio.write_bmp4(os.path.join(args.out, f"{name}.bmp"), glyph.ok_glyph(1, state), glyph.PALETTE)
+        for s in HIGH_SCALES:
+            imgio.write_bmp4(os.path.join(args.out, f"{name}@{s}x.bmp"), glyph.ok_glyph(s, state),
+                             glyph.PALETTE)
     print("pictures written to", args.out)
 
 

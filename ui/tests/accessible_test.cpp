@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -158,13 +159,13 @@ private slots:
         QTest::newRow("race") << "Label5" << int(A::StaticText) << "Humans" << "" << "Label1";
         QTest::newRow("damage") << "Label6" << int(A::StaticText) << "21 - 27" << "" << "Label3";
         QTest::newRow("armor") << "Label7" << int(A::StaticText) << "3" << "" << "Label4";
-        QTest::newRow("level") << "SpinEdit1" << int(A::SpinBox) << "Level:" << "1" << "Label2";
-        QTest::newRow("strength") << "SpinEdit2" << int(A::SpinBox) << "Strength:" << "14" << "Label9";
-        QTest::newRow("agility") << "SpinEdit3" << int(A::SpinBox) << "Agility:" << "17" << "Label10";
-        QTest::newRow("intelligence") << "SpinEdit4" << int(A::SpinBox) << "Intelligence:" << "19"
+        QTest::newRow("level") << "SpinEdit1" << int(A::SpinBox) << "Level" << "1" << "Label2";
+        QTest::newRow("strength") << "SpinEdit2" << int(A::SpinBox) << "Strength" << "14" << "Label9";
+        QTest::newRow("agility") << "SpinEdit3" << int(A::SpinBox) << "Agility" << "17" << "Label10";
+        QTest::newRow("intelligence") << "SpinEdit4" << int(A::SpinBox) << "Intelligence" << "19"
                                       << "Label11";
-        QTest::newRow("health") << "Edit1" << int(A::EditableText) << "Health:" << "450" << "Label12";
-        QTest::newRow("mana") << "Edit2" << int(A::EditableText) << "Mana:" << "285" << "Label13";
+        QTest::newRow("health") << "Edit1" << int(A::EditableText) << "Health" << "450" << "Label12";
+        QTest::newRow("mana") << "Edit2" << int(A::EditableText) << "Mana" << "285" << "Label13";
     }
     void controls()
     {
@@ -183,8 +184,13 @@ private slots:
         if (label.isEmpty()) {
             QVERIFY(Related(w, QAccessible::Label).isEmpty());
         } else {
+            // Labelled by its caption, and (as Qt labels a group box's
+            // controls) by its group.
             QWidget* caption = Control(qPrintable(label));
-            QCOMPARE(Related(w, QAccessible::Label), QList<QObject*>{caption});
+            QCOMPARE(Related(w, QAccessible::Label), (QList<QObject*>{caption, w->parentWidget()}));
+            // A field and its caption share the name, without the colon
+            // the caption ends with on screen.
+            if (role != int(QAccessible::StaticText)) QCOMPARE(NameOf(caption), name);
             QCOMPARE(Related(caption, QAccessible::Labelled), QList<QObject*>{w});
         }
         QVERIFY(Of(w)->parent());
@@ -200,11 +206,12 @@ private slots:
         }
         QAccessibleInterface* level = Of(form->SpinEdit(1));
         QVERIFY(level->state().editable && !level->state().readOnly && !level->state().disabled);
-        // Its editor is its one child and holds the focus.
-        QCOMPARE(level->childCount(), 1);
-        QCOMPARE(level->child(0)->object(), LevelEdit());
-        QCOMPARE(level->focusChild()->object(), LevelEdit());
-        QCOMPARE(Of(form.get())->focusChild()->object(), LevelEdit());
+        // One object with the focus: its editor is no child of its own and
+        // never claims the focus.
+        QCOMPARE(level->childCount(), 0);
+        QVERIFY(level->state().focused);
+        QVERIFY(!Of(LevelEdit())->state().focused);
+        QCOMPARE(Of(form.get())->focusChild()->object(), form->SpinEdit(1));
     }
 
     void spinValues_data()
@@ -270,6 +277,8 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::newRow("press") << QAccessibleActionInterface::pressAction();
         QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+        // What Orca's click command asks for when it cannot click the point.
+        QTest::newRow("click") << QStringLiteral("click");
     }
     void heroActionsRunTheHandler()
     {
@@ -288,7 +297,21 @@ private slots:
         QCOMPARE(LevelEdit()->text(), QStringLiteral("1"));
         QVERIFY(form->SpeedButton(6)->isChecked());
         // The keyboard focus stays in the level field.
-        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+        QCOMPARE(QApplication::focusWidget(), form->SpinEdit(1));
+    }
+
+    void theQuestionMarkMenuIsCalledHelp()
+    {
+        QAccessibleInterface* bar = Of(form->menuBar());
+        QCOMPARE(bar->childCount(), 2);
+        QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("File"));
+        QAccessibleInterface* help = bar->child(1);
+        QCOMPARE(help->role(), QAccessible::MenuItem);
+        QCOMPARE(help->text(QAccessible::Name), QStringLiteral("Help"));
+        QCOMPARE(form->N1->title(), QStringLiteral("?"));  // as shown
+        QCOMPARE(help->child(0)->object(), form->N1);
+        QCOMPARE(help->parent()->object(), form->menuBar());
+        QCOMPARE(help->rect().size(), form->menuBar()->actionGeometry(form->N1->menuAction()).size());
     }
 
     void picturesDescribeTheirHints()

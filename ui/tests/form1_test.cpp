@@ -193,7 +193,7 @@ private slots:
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(w->parentWidget()->objectName(), parent);
         QCOMPARE(w->isEnabled(), enabled);
-        if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (auto* label = qobject_cast<QLabel*>(w); label && !qobject_cast<PictureBox*>(w)) {
             QCOMPARE(w->pos(), geometry.topLeft());
             QCOMPARE(label->text(), text);
             // Sized to its text: nothing clipped.
@@ -257,14 +257,14 @@ private slots:
 
     void onlyTheLevelFieldTakesTheFocus()
     {
-        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+        QCOMPARE(QApplication::focusWidget(), form->SpinEdit(1));
         for (HeroButton* b : form->SpeedButtons) QCOMPARE(b->focusPolicy(), Qt::NoFocus);
         QTest::keyClick(form.get(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+        QCOMPARE(QApplication::focusWidget(), form->SpinEdit(1));
         QTest::keyClick(form.get(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+        QCOMPARE(QApplication::focusWidget(), form->SpinEdit(1));
         ClickClient(ButtonCentre(7));
-        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+        QCOMPARE(QApplication::focusWidget(), form->SpinEdit(1));
     }
 
     void cursorsAndAccessibleNames()
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(Level(), QStringLiteral("5"));
         QVERIFY(form->SpeedButton(10)->isChecked());
         QCOMPARE(form->core().Heroes[10].Level, 5);
-        QCOMPARE(QApplication::focusWidget(), LevelEdit());
+        QCOMPARE(QApplication::focusWidget(), form->SpinEdit(1));
     }
 
     // --- the hero buttons as one group
@@ -498,6 +498,50 @@ private slots:
         QTest::keyClick(LevelEdit(), Qt::Key_Return);
         QTest::keyClick(LevelEdit(), Qt::Key_Enter);
         QCOMPARE(Level(), QStringLiteral("1"));
+    }
+
+    void altOrMetaWithALetterIsNoTyping_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("toWindow");  // refused, and left to the window's menu bar
+        QTest::addColumn<QString>("text");
+        const int alt = Qt::AltModifier, meta = Qt::MetaModifier, altGr = Qt::ControlModifier | Qt::AltModifier;
+        QTest::newRow("Alt+F") << int(Qt::Key_F) << alt << "f" << true << "3";
+        QTest::newRow("Alt+X") << int(Qt::Key_X) << alt << "x" << true << "3";
+        QTest::newRow("Alt+5, a digit") << int(Qt::Key_5) << alt << "5" << true << "3";
+        QTest::newRow("Meta+F") << int(Qt::Key_F) << meta << "f" << true << "3";
+        // Windows reports AltGr as Ctrl+Alt; it types, through the filter.
+        QTest::newRow("AltGr+5 types") << int(Qt::Key_5) << altGr << "5" << false << "35";
+        QTest::newRow("AltGr+Q is a letter") << int(Qt::Key_Q) << altGr << "q" << false << "3";
+    }
+    void altOrMetaWithALetterIsNoTyping()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        QFETCH(bool, toWindow);
+        QFETCH(QString, text);
+        TypeKeys("\b3");
+        struct Watch : QObject {
+            int keys = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::KeyPress) ++keys;
+                return false;
+            }
+        } watch;
+        form->installEventFilter(&watch);
+        // To the control that holds the focus, as the keyboard sends it.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), typed);
+        QApplication::sendEvent(focus, &press);
+        form->removeEventFilter(&watch);
+        QCOMPARE(Level(), text);
+        QCOMPARE(form->core().Heroes[1].Level, text.toInt() > 10 ? 10 : text.toInt());
+        QCOMPARE(watch.keys > 0, toWindow);
     }
 
     void arrowKeysStep()
