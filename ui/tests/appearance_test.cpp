@@ -472,8 +472,10 @@ private slots:
         }
 
         const QList<QSize> sizes = form->windowIcon().availableSizes();
+        // The 48-pixel picture, and the one rendering this screen's density
+        // rounds up to: 96 pixels at 1.5x and 2x, 144 at 3x.
         QVERIFY(sizes.contains(QSize(48, 48)));
-        QCOMPARE(sizes.contains(QSize(96, 96)), ratio > 1);
+        QCOMPARE(sizes.contains(QSize(96, 96)), ratio > 1 && ratio <= 2);
         QCOMPARE(sizes.contains(QSize(144, 144)), ratio > 2);
     }
 
