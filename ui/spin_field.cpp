@@ -168,8 +168,13 @@ void SpinFieldEdit::focusOutEvent(QFocusEvent* event)
 void SpinFieldEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
-    // The menu's own paste would bypass the character limit.
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    // The menu's own paste would bypass the character limit. Qt names the
+    // action only from 6.5 on; before, its text is the one way to know it,
+    // made here by the same translation call the menu used.
+    QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    for (QAction* action : menu->actions())
+        if (!paste && action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) paste = action;
+    if (paste) {
         disconnect(paste, nullptr, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, &SpinFieldEdit::PasteClipboard);
     }

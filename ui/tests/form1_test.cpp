@@ -632,12 +632,8 @@ private slots:
         QSignalSpy chosen(paste, &QAction::triggered);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
         QCOMPARE(chosen.count(), 1);
-        // Qt 6.4 names no action of that menu, so the field's own limited
-        // paste is never put behind the item and the three characters are
-        // refused whole, where Ctrl+V keeps the first two.
-        QEXPECT_FAIL("three characters", "the menu's Paste bypasses the field's limited paste", Continue);
+        // As Ctrl+V: the first two characters of three.
         QCOMPARE(Level(), shown);
-        QEXPECT_FAIL("three characters", "the menu's Paste bypasses the field's limited paste", Continue);
         QCOMPARE(form->core().Heroes[1].Level, level);
     }
 
