@@ -20,7 +20,7 @@ transcript=${2:-/dev/null}
 [ "$transcript" = /dev/null ] || transcript=$(realpath "$transcript")
 
 fail() { echo "orca_test: $*" >&2; exit 1; }
-for tool in Xvfb dbus-run-session dbus-send openbox xdotool speech-dispatcher espeak-ng \
+for tool in dbus-run-session dbus-send openbox xdotool speech-dispatcher espeak-ng \
             /usr/bin/orca /usr/bin/python3; do
   command -v "$tool" >/dev/null || fail "$tool is missing (see TEST_PACKAGES in scripts/packages.sh)"
 done
@@ -34,7 +34,7 @@ if [ "${ORCA_TEST_INSIDE:-}" != 1 ]; then
          XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
   ORCA_TEST_INSIDE=1 SCRATCH="$scratch" TRANSCRIPT="$transcript" \
-    exec dbus-run-session -- "$0" "$program"
+    exec dbus-run-session -- "$here/../../scripts/with-xvfb.sh" "$0" "$program"
 fi
 
 pids=()
@@ -47,16 +47,6 @@ cleanup() {
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$SCRATCH/display" 2>"$SCRATCH/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$SCRATCH/display" ] && break
-  kill -0 "${pids[0]}" 2>/dev/null || { cat "$SCRATCH/xvfb.log" >&2; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[ -s "$SCRATCH/display" ] || fail "Xvfb gave no display"
-export DISPLAY=":$(cat "$SCRATCH/display")"
 
 # The desktop's accessibility switched on, as a screen reader's session has it.
 /usr/libexec/at-spi-bus-launcher --launch-immediately &

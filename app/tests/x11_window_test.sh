@@ -11,11 +11,15 @@ entry=$2
 caption="Vellmar Heroes v.${VELLMAR_SHOWN_VERSION:?}"
 
 fail() { echo "x11_window_test: $*" >&2; exit 1; }
-for tool in Xvfb xprop xwininfo; do
+for tool in xprop xwininfo; do
   command -v "$tool" >/dev/null || fail "$tool is missing (see TEST_PACKAGES in scripts/packages.sh)"
 done
 [ -f "$entry" ] || fail "no desktop entry $entry"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+
+if [ "${X11_TEST_INSIDE:-}" != 1 ]; then
+  X11_TEST_INSIDE=1 exec "$(dirname "$0")/../../scripts/with-xvfb.sh" "$0" "$@"
+fi
 
 scratch=$(mktemp -d)
 pids=()
@@ -26,15 +30,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "${pids[0]}" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[ -s "$scratch/display" ] || fail "Xvfb gave no display"
-export DISPLAY=":$(cat "$scratch/display")"
 # A Wayland session's variables, with no compositor behind them.
 export WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$scratch
 unset QT_QPA_PLATFORM
