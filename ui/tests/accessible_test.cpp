@@ -13,6 +13,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "core/tests/golden_sheet.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -37,6 +38,22 @@ struct Heard {
     int value = 0;     // ValueChanged
 };
 QList<Heard>* heard = nullptr;
+
+// Figures of the reviewed sheet, as the window writes them.
+QString Sheet(int hero, int level, const char* column)
+{
+    return QString::fromStdString(vellmar::test::Golden(hero, level).Text(column));
+}
+QString Damage(int hero, int level)
+{
+    return Sheet(hero, level, "damage_min") + QStringLiteral(" - ") + Sheet(hero, level, "damage_max");
+}
+// Level, strength, agility, intelligence: the four spin fields.
+QList<int> Spins(int hero, int level)
+{
+    const vellmar::test::GoldenRow row = vellmar::test::Golden(hero, level);
+    return {level, row.Number("strength"), row.Number("agility"), row.Number("intelligence")};
+}
 
 void Listen(QAccessibleEvent* event)
 {
@@ -92,7 +109,7 @@ class AccessibleTest : public QObject {
 
 private:
     std::unique_ptr<TForm1> form;
-    std::unique_ptr<test::ShellRecorder> shell;
+    std::unique_ptr<ui::test::ShellRecorder> shell;
     QList<Heard> events;
 
     QWidget* Control(const char* name)
@@ -131,9 +148,9 @@ private slots:
     }
     void init()
     {
-        shell = std::make_unique<test::ShellRecorder>();
+        shell = std::make_unique<ui::test::ShellRecorder>();
         form = std::make_unique<TForm1>();
-        QVERIFY(test::ShowActive(*form));
+        QVERIFY(ui::test::ShowActive(*form));
         events.clear();
         heard = &events;
     }
@@ -154,18 +171,18 @@ private slots:
         QTest::addColumn<QString>("text");  // of the text interface; empty: none asked
         QTest::addColumn<QString>("label");  // the caption it is labelled by
         using A = QAccessible;
-        QTest::newRow("hero's group") << "GroupBox1" << int(A::Grouping) << "Archmage" << "" << "";
+        QTest::newRow("hero's group") << "GroupBox1" << int(A::Grouping) << Sheet(1, 1, "name") << "" << "";
         QTest::newRow("statistics") << "GroupBox2" << int(A::Grouping) << "Statistics" << "" << "";
-        QTest::newRow("race") << "Label5" << int(A::StaticText) << "Humans" << "" << "Label1";
-        QTest::newRow("damage") << "Label6" << int(A::StaticText) << "21 - 27" << "" << "Label3";
-        QTest::newRow("armor") << "Label7" << int(A::StaticText) << "3" << "" << "Label4";
+        QTest::newRow("race") << "Label5" << int(A::StaticText) << Sheet(1, 1, "race") << "" << "Label1";
+        QTest::newRow("damage") << "Label6" << int(A::StaticText) << Damage(1, 1) << "" << "Label3";
+        QTest::newRow("armor") << "Label7" << int(A::StaticText) << Sheet(1, 1, "armor") << "" << "Label4";
         QTest::newRow("level") << "SpinEdit1" << int(A::SpinBox) << "Level" << "1" << "Label2";
-        QTest::newRow("strength") << "SpinEdit2" << int(A::SpinBox) << "Strength" << "14" << "Label9";
-        QTest::newRow("agility") << "SpinEdit3" << int(A::SpinBox) << "Agility" << "17" << "Label10";
-        QTest::newRow("intelligence") << "SpinEdit4" << int(A::SpinBox) << "Intelligence" << "19"
+        QTest::newRow("strength") << "SpinEdit2" << int(A::SpinBox) << "Strength" << Sheet(1, 1, "strength") << "Label9";
+        QTest::newRow("agility") << "SpinEdit3" << int(A::SpinBox) << "Agility" << Sheet(1, 1, "agility") << "Label10";
+        QTest::newRow("intelligence") << "SpinEdit4" << int(A::SpinBox) << "Intelligence" << Sheet(1, 1, "intelligence")
                                       << "Label11";
-        QTest::newRow("health") << "Edit1" << int(A::EditableText) << "Health" << "450" << "Label12";
-        QTest::newRow("mana") << "Edit2" << int(A::EditableText) << "Mana" << "285" << "Label13";
+        QTest::newRow("health") << "Edit1" << int(A::EditableText) << "Health" << Sheet(1, 1, "health") << "Label12";
+        QTest::newRow("mana") << "Edit2" << int(A::EditableText) << "Mana" << Sheet(1, 1, "mana") << "Label13";
     }
     void controls()
     {
@@ -220,9 +237,9 @@ private slots:
         QTest::addColumn<QString>("level");
         // level, strength, agility, intelligence; 0: as the field reads
         QTest::addColumn<QList<int>>("values");
-        QTest::newRow("Archmage at 1") << 1 << "" << QList<int>{1, 14, 17, 19};
-        QTest::newRow("Archmage at 10") << 1 << "10" << QList<int>{10, 30, 26, 47};
-        QTest::newRow("Blade Master at 1") << 6 << "" << QList<int>{1, 18, 23, 16};
+        QTest::newRow("Archmage at 1") << 1 << "" << Spins(1, 1);
+        QTest::newRow("Archmage at 10") << 1 << "10" << Spins(1, 10);
+        QTest::newRow("Blade Master at 1") << 6 << "" << Spins(6, 1);
         QTest::newRow("Mountin King at 4") << 2 << "4" << QList<int>{4, 0, 15, 0};
     }
     void spinValues()
@@ -356,15 +373,18 @@ private slots:
         QTest::addColumn<QList<int>>("values");  // level, strength, agility, intelligence; 0: no event
         QTest::addColumn<QStringList>("texts");  // health, mana as heard last
         QTest::addColumn<QStringList>("labels");  // race, damage, armor; empty: no event
-        QTest::newRow("Blade Master clicked") << "" << 6 << "" << "Blade Master" << QList<int>{0, 18, 23, 16}
-                                              << QStringList{"550", "240"}
-                                              << QStringList{"Orcs", "25 - 47", "5"};
-        QTest::newRow("Archmage to level 10") << "" << 0 << "10" << "" << QList<int>{10, 30, 26, 47}
-                                              << QStringList{"850", "705"}
-                                              << QStringList{"", "49 - 55", "6"};
+        // The level stays 1 when a hero is clicked at level 1: no value event.
+        QList<int> bladeMaster = Spins(6, 1);
+        bladeMaster[0] = 0;
+        QTest::newRow("Blade Master clicked") << "" << 6 << "" << Sheet(6, 1, "name") << bladeMaster
+                                              << QStringList{Sheet(6, 1, "health"), Sheet(6, 1, "mana")}
+                                              << QStringList{Sheet(6, 1, "race"), Damage(6, 1), Sheet(6, 1, "armor")};
+        QTest::newRow("Archmage to level 10") << "" << 0 << "10" << "" << Spins(1, 10)
+                                              << QStringList{Sheet(1, 10, "health"), Sheet(1, 10, "mana")}
+                                              << QStringList{"", Damage(1, 10), Sheet(1, 10, "armor")};
         QTest::newRow("Archmage's button at level 10")
-            << "10" << 1 << "" << "" << QList<int>{1, 14, 17, 19} << QStringList{"450", "285"}
-            << QStringList{"", "21 - 27", "3"};
+            << "10" << 1 << "" << "" << Spins(1, 1) << QStringList{Sheet(1, 1, "health"), Sheet(1, 1, "mana")}
+            << QStringList{"", Damage(1, 1), Sheet(1, 1, "armor")};
     }
     void changesAreAnnounced()
     {
@@ -431,10 +451,10 @@ private slots:
         form->SpeedButton(6)->click();
         const Heard* health = Last(QAccessible::TextUpdated, form->Edit1);
         QVERIFY(health);
-        QCOMPARE(health->removed, QStringLiteral("450"));
+        QCOMPARE(health->removed, Sheet(1, 1, "health"));
         const Heard* strength = Last(QAccessible::TextUpdated, form->SpinEdit(2));
         QVERIFY(strength);
-        QCOMPARE(strength->removed, QStringLiteral("14"));
+        QCOMPARE(strength->removed, Sheet(1, 1, "strength"));
     }
 
     // --- the About window
