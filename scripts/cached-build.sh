@@ -1,6 +1,12 @@
 # Helpers for the scripts that build a Qt of their own (windows.sh, web.sh),
-# sourced by them. They expect $qt_version, and say() and as_root from the
-# script.
+# sourced by them. They expect $qt_version and say() from the script.
+
+# The settings both share: parallel jobs, the cache outside the checkout, and
+# sudo where not root.
+jobs=${VELLMAR_JOBS:-$(nproc 2>/dev/null || echo 2)}
+cache=${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 # apt-get source needs a deb-src entry; add one mirroring the machine's own
 # Debian entries if it has none.

@@ -24,10 +24,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
 . "$top/scripts/cached-build.sh"
 
-jobs=${VELLMAR_JOBS:-$(nproc 2>/dev/null || echo 2)}
-cache=${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 say() { printf '\n== %s\n' "$*"; }
 

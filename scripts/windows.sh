@@ -23,11 +23,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
 . "$top/scripts/cached-build.sh"
 
-jobs=${VELLMAR_JOBS:-$(nproc 2>/dev/null || echo 2)}
-cache=${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
 toolchain="$top/cmake/mingw-w64-x86_64.cmake"
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 say() { printf '\n== %s\n' "$*"; }
 
