@@ -64,3 +64,17 @@ quiet_build() {
     return 1
   fi
 }
+
+# Builds a folder and fails on any warning in its log, kept there as
+# build.log: the compiler's warnings are errors already, the linker's and the
+# other tools' are not, and the Linux build has none of either.
+#   build_warning_free <build folder> <what, for the message> [cmake --build option...]
+build_warning_free() {
+  local folder=$1 what=$2 log="$1/build.log"
+  shift 2
+  cmake --build "$folder" -j "$jobs" "$@" 2>&1 | tee "$log"
+  if grep -q 'warning:' "$log"; then
+    echo "$what has warnings (see $log)" >&2
+    exit 1
+  fi
+}

@@ -140,12 +140,7 @@ cmake -S "$top" -B "$core_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DVELLMAR_BUILD_GUI=OFF -DVELLMAR_BUILD_TESTS=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
   -DCMAKE_CXX_FLAGS="${node_flags[*]}" -DCMAKE_EXE_LINKER_FLAGS="${node_flags[*]}" \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$(IFS=';'; echo "${node_runner[*]}")" >/dev/null
-core_log="$core_build/build.log"
-cmake --build "$core_build" -j "$jobs" 2>&1 | tee "$core_log"
-if grep -q 'warning:' "$core_log"; then
-  echo "The core's Node build has warnings (see $core_log)" >&2
-  exit 1
-fi
+build_warning_free "$core_build" "The core's Node build"
 say "Testing the core under Node"
 ctest --test-dir "$core_build" --output-on-failure -j "$jobs" -E '^(packaging|licensing)_'
 
@@ -154,13 +149,7 @@ wasm_build="$top/build/wasm"
 say "Building the program for the browser in $wasm_build"
 "$qt_prefix/bin/qt-cmake" -S "$top" -B "$wasm_build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVELLMAR_BUILD_TESTS=OFF >/dev/null
-wasm_log="$wasm_build/build.log"
-cmake --build "$wasm_build" -j "$jobs" --target vellmar-heroes 2>&1 | tee "$wasm_log"
-# The same warnings as the Linux build, which has none; the linker's too.
-if grep -q 'warning:' "$wasm_log"; then
-  echo "The web build has warnings (see $wasm_log)" >&2
-  exit 1
-fi
+build_warning_free "$wasm_build" "The web build" --target vellmar-heroes
 
 # --- The page -------------------------------------------------------------------------
 site="$top/build/web"

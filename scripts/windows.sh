@@ -152,14 +152,7 @@ make_prefix "$test_prefix" null
 prefixes+=("$test_prefix")
 start_wine "$test_prefix"
 # Test discovery runs the test programs as they are built, so Wine runs first.
-build_log="$build/build.log"
-cmake --build "$build" -j "$jobs" 2>&1 | tee "$build_log"
-# The same warnings as the Linux build, which has none: the compiler's are
-# errors, and the linker's or the resource compiler's fail here.
-if grep -q 'warning:' "$build_log"; then
-  echo "The Windows build has warnings (see $build_log)" >&2
-  exit 1
-fi
+build_warning_free "$build" "The Windows build"
 
 say "Testing under Wine"
 WINEPREFIX=$test_prefix ctest --test-dir "$build" --output-on-failure -j "$jobs"
