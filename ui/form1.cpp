@@ -31,8 +31,6 @@ constexpr int kGridOrigin = 8;
 // Buttons 22 to 24 keep the arrow cursor.
 constexpr int kLastHandCursorButton = 21;
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 void Paint(QWidget* w, const QColor& background, const QColor& text)
 {
     QPalette pal = w->palette();
@@ -336,7 +334,7 @@ void TForm1::Write(TextSlot slot, std::string_view text)
     // Most slots keep their text from one level to the next; an unchanged
     // text costs no relayout (the widgets skip such writes themselves, the
     // labels here, since they are also resized).
-    const QString t = Q(text);
+    const QString t = SlotText(text);
     const auto caption = [&](int32_t label) {
         QLabel* l = Label(label);
         if (l->text() == t) return;

@@ -1,6 +1,8 @@
 #ifndef VELLMAR_UI_FORM1_H
 #define VELLMAR_UI_FORM1_H
 
+#include <string_view>
+
 #include <QButtonGroup>
 #include <QLabel>
 #include <QMainWindow>
@@ -17,6 +19,12 @@
 #include "ui/spin_field.h"
 
 namespace vellmar::ui {
+
+// A display slot's text as the core writes it, in UTF-8.
+inline QString SlotText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The main window: the hero grid, the hero's group and the statistics. It
 // shows what the calculator writes into its display slots and hands the

@@ -12,12 +12,11 @@ namespace vellmar::ui {
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The hints' line breaks become a sentence break in the copy.
 QString OneLine(std::string_view hint)
 {
-    QString text = Q(hint).trimmed();
+    QString text = SlotText(hint).trimmed();
     text.replace(QLatin1Char(kHintLineBreak), QStringLiteral("; "));
     return text;
 }
@@ -77,11 +76,11 @@ void PageMirror::Publish()
         return QString::number(shown_.SpinEdit(SpinEditOf(slot).SpinEdit).Value());
     };
 
-    rows.emplace_back(QStringLiteral("Hero:"), Q(shown_.Text(TextSlot::GroupBox1Caption)).trimmed());
-    rows.emplace_back(caption(1), Q(shown_.Text(TextSlot::Label5Caption)));
+    rows.emplace_back(QStringLiteral("Hero:"), SlotText(shown_.Text(TextSlot::GroupBox1Caption)).trimmed());
+    rows.emplace_back(caption(1), SlotText(shown_.Text(TextSlot::Label5Caption)));
     rows.emplace_back(caption(2), window_.SpinEdit(TForm1::kLevelSpinEdit)->text());
-    rows.emplace_back(caption(3), Q(shown_.Text(TextSlot::Label6Caption)));
-    rows.emplace_back(caption(4), Q(shown_.Text(TextSlot::Label7Caption)));
+    rows.emplace_back(caption(3), SlotText(shown_.Text(TextSlot::Label6Caption)));
+    rows.emplace_back(caption(4), SlotText(shown_.Text(TextSlot::Label7Caption)));
     // The type icons' hints name themselves ("Attack Type: Hero; ...").
     rows.emplace_back(QString(), OneLine(shown_.Text(TextSlot::Image1Hint)));
     rows.emplace_back(QString(), OneLine(shown_.Text(TextSlot::Image2Hint)));
@@ -96,8 +95,8 @@ void PageMirror::Publish()
     rows.emplace_back(caption(9), number(NumberSlot::SpinEdit2Value));
     rows.emplace_back(caption(10), number(NumberSlot::SpinEdit3Value));
     rows.emplace_back(caption(11), number(NumberSlot::SpinEdit4Value));
-    rows.emplace_back(caption(12), Q(shown_.Text(TextSlot::Edit1Text)));
-    rows.emplace_back(caption(13), Q(shown_.Text(TextSlot::Edit2Text)));
+    rows.emplace_back(caption(12), SlotText(shown_.Text(TextSlot::Edit1Text)));
+    rows.emplace_back(caption(13), SlotText(shown_.Text(TextSlot::Edit2Text)));
 
     val list = val::array();
     for (const auto& [name, value] : rows) {
