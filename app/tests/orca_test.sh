@@ -118,7 +118,7 @@ hear() {
   until spoken_since_mark | grep -Eq -- "$pattern"; do
     kill -0 "$orca" 2>/dev/null || { tail -n 50 "$log" >&2; fail "Orca ended"; }
     if [ "$SECONDS" -ge "$end" ]; then
-      echo "FAIL  $current: $what (no speech matching /$pattern/)"
+      echo "FAIL  $current: $what (no speech matching /$pattern/; said: $(spoken_since_mark | tr '\n' '|'))"
       failures=$((failures + 1))
       return 0
     fi
