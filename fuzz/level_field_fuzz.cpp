@@ -94,10 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             const std::u32string typed(1, in.Char());
             const uint8_t mods = in.Byte();
             const bool control = mods & 1, altOrMeta = mods & 2;
-            // Keys the model keeps from the editor change nothing; the
-            // editor types the others' text, or runs a command of theirs.
+            // Keys the model keeps from the editor change nothing. The
+            // editor types any other key's text unless it is a control
+            // character (DEL is the Delete key's); such a key is a command.
             if (field.Key(typed, control, altOrMeta) != KeyVerdict::Editor) break;
-            if (control == altOrMeta && typed.front() >= 32)
+            if (control == altOrMeta && typed.front() >= 32 && typed.front() != 0x7f)
                 OverSelection(hc, Asked::As::Typing, {EditSource::Kind::Key, typed}, typed);
             break;
         }
