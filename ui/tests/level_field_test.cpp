@@ -44,6 +44,7 @@ enum class Path {
     MiddleClick,   // the input as X11's selection, then a middle click at the end of the text
     DropAtEnd,     // the input dropped behind the text
     DropAtStart,   // the input dropped in front of the text
+    Reader,        // a screen reader inserts the input behind the text
     UndoAfterCommit,  // the input committed by an input method, then Ctrl+Z
     UndoAfterKey,     // the input's key, then Ctrl+Z
 };
@@ -260,6 +261,8 @@ private slots:
         row("drop of 12 behind a 5", "5", false, Path::DropAtEnd, "12", "51", 0);
         row("drop of 12 in front of a 5", "5", false, Path::DropAtStart, "12", "15", 0);
         row("drop into a full field", "10", false, Path::DropAtEnd, "a", "10", 1);
+        row("screen reader inserts a digit", "1", false, Path::Reader, "0", "10", 0);
+        row("screen reader inserts a letter", "1", false, Path::Reader, "a", "1", 1);
         // The refused edit leaves no trace: undo takes back the typing before it.
         row("undo after a refused commit", "5", false, Path::UndoAfterCommit, e, "1", 1);
         row("undo after a key refused by the limit", "56", false, Path::UndoAfterKey, "7", "1", 1);
@@ -360,6 +363,13 @@ private slots:
             twin.Select(at, at);
             answer = over({}, typed);
             Drop(input, atEnd);
+            break;
+        }
+        case Path::Reader: {
+            answer = over({EditSource::Kind::Commit, typed}, typed);
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(Field());
+            QVERIFY(reader && reader->editableTextInterface());
+            reader->editableTextInterface()->insertText(int(start.size()), input);
             break;
         }
         case Path::UndoAfterCommit:
