@@ -141,7 +141,7 @@ TEST(SpinEditKeys, CharactersTheFilterRefusesAndMenuKeysNeverReachTheEditor)
         {U"é", false, false, KeyVerdict::Refused},
         {U"\b", false, false, KeyVerdict::Editor},    // Backspace
         {U"\x7f", false, false, KeyVerdict::Editor},  // Delete, as Qt gives it
-        {U"", false, false, KeyVerdict::Editor},    // an arrow, Delete, Shift+Insert
+        {U"", false, false, KeyVerdict::Editor},      // an arrow, Shift+Insert
         {U"f", false, true, KeyVerdict::Window},
         {U"5", false, true, KeyVerdict::Window},
         {U"\b", false, true, KeyVerdict::Editor},
