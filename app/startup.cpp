@@ -89,9 +89,24 @@ QString ScaleProblem(double ratio, QSize window)
 }
 
 // Says the problem in one line, if there is one; returns whether there was.
-bool Unshowable(double ratio, QSize window = {})
+bool Unshowable(double ratio, QSize window)
 {
     const QString problem = ScaleProblem(ratio, window);
+    if (!problem.isEmpty()) qCritical().noquote() << problem;
+    return !problem.isEmpty();
+}
+
+// The same for a screen's scale alone, before any window is made. At a
+// scale far below 1 (1e-7) the screen's size in design pixels no longer fits
+// Qt's coordinates (its width overflows), and making a window there would
+// compute with it; any window would be less than a pixel, as is one design
+// pixel.
+bool Unshowable(double ratio, QRect screen)
+{
+    QString problem = ScaleProblem(ratio, {});
+    constexpr qint64 kMost = std::numeric_limits<int>::max();
+    const bool measured = qint64{screen.right()} - screen.left() < kMost && qint64{screen.bottom()} - screen.top() < kMost;
+    if (problem.isEmpty() && !measured) problem = ScaleProblem(ratio, QSize(1, 1));
     if (!problem.isEmpty()) qCritical().noquote() << problem;
     return !problem.isEmpty();
 }
@@ -126,7 +141,7 @@ int Run(QApplication& app)
     // highest of them reads an invalid one as 1.
     const auto screens = QGuiApplication::screens();
     for (const QScreen* screen : screens)
-        if (Unshowable(screen->devicePixelRatio())) return 1;
+        if (Unshowable(screen->devicePixelRatio(), screen->geometry())) return 1;
     auto Form1 = std::make_unique<ui::TForm1>();
     // The main window is the larger; the About window and hints fit where it does.
     for (const QScreen* screen : screens)

@@ -32,6 +32,9 @@ CASES = [
     ("not a number", {"QT_SCALE_FACTOR": "nan"}, re.escape("nan (QT_SCALE_FACTOR='nan'): " + NOT_A_SCALE)),
     ("infinite", {"QT_SCALE_FACTOR": "inf"}, re.escape("inf (QT_SCALE_FACTOR='inf'): " + NOT_A_SCALE)),
     ("below zero", {"QT_SCALE_FACTOR": "-1"}, re.escape("-1 (QT_SCALE_FACTOR='-1'): " + NOT_A_SCALE)),
+    # A window 1.5 pixels wide, 0.8 high; and one whose screen Qt cannot measure.
+    ("small", {"QT_SCALE_FACTOR": "0.003"},
+     re.escape("0.003 (QT_SCALE_FACTOR='0.003'): the window would be smaller than a pixel")),
     ("tiny", {"QT_SCALE_FACTOR": "1e-300"},
      re.escape("1e-300 (QT_SCALE_FACTOR='1e-300'): the window would be smaller than a pixel")),
 ]
