@@ -43,8 +43,8 @@ Offset Size(int fd)
     return _fstat64(fd, &st) == 0 ? st.st_size : -1;
 }
 Offset Position(int fd) { return _lseeki64(fd, 0, SEEK_CUR); }
-// Where the next write lands. The console's ">>" seeks to the end once and
-// writes from there; there are no descriptors that append by themselves.
+// Where the next write lands: the console's ">>" opens the file and seeks to
+// its end once, and writes go to the offset from there.
 Offset NextWriteAt(int fd) { return Position(fd); }
 // A byte-range lock on Windows keeps every other writer out of that range,
 // not only other runs of this tool; the take-back relies on its check alone.
