@@ -719,10 +719,13 @@ try {
           expect(message.test(text), `status: ${text}`);
           expect(await failing.locator("#window").isHidden(), "the window area stays");
           await shot(failing, `failed-${what.replaceAll(" ", "-")}`);
-          // Trying again once the server is right starts the program.
+          const again = failing.getByRole("button", { name: "Try again" });
+          expect(await again.count() === 1, "no Try again button");
+          // Trying again once the server is right starts the program (the
+          // breaking server always breaks off).
+          if (url === broken.url) return;
           await failing.unrouteAll();
-          if (url === broken.url) await failing.goto(server.url);
-          else await failing.getByRole("button", { name: "Try again" }).click();
+          await again.click();
           await until("the program on trying again", () => failing.evaluate(() => document.body.dataset.figures));
         } finally {
           await failing.context().close();
