@@ -3,6 +3,7 @@
 // checks' own comparisons.
 #include "fuzz/invariants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -129,6 +130,50 @@ void CheckDisplay(const HeadlessCalculator& hc)
 
 }  // namespace
 
+void CheckAnswer(const HeadlessCalculator& hc, const Asked& asked, const EditVerdict& answer)
+{
+    const SpinEditModel& field = hc.view.SpinEdit(1);
+    const int32_t current = hc.calc.CurrentHero;
+    const std::size_t limit = field.MaxLength();
+    REQUIRE(!answer.accepted || (answer.text.size() <= limit && answer.caret <= answer.text.size()),
+            "an answer accepted a text longer than the limit, or a caret outside it", current);
+    REQUIRE(field.Text() == (answer.accepted ? answer.text : asked.text),
+            "the field does not hold what the answer said", current);
+
+    const std::u32string before = asked.text.substr(0, asked.selectionStart);
+    const std::u32string after = asked.text.substr(asked.selectionEnd);
+    const std::u32string over = before + asked.inserted + after;
+    const bool unchanged = over == asked.text;
+    switch (asked.as) {
+    case Asked::As::Typing: {
+        bool filtered = true;
+        for (char32_t c : asked.inserted) {
+            const bool allowed = (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == field.DecimalSeparator();
+            filtered = filtered && allowed;
+        }
+        const bool takes = unchanged || (filtered && over.size() <= limit);
+        REQUIRE(answer.accepted == takes, "typing was not judged by the filter and the limit", current);
+        REQUIRE(!answer.accepted || answer.text == over, "typing was cut", current);
+        break;
+    }
+    case Asked::As::Pasting: {
+        const std::size_t room = limit - std::min(limit, before.size() + after.size());
+        const bool takes = unchanged || asked.inserted.empty() || room > 0;
+        REQUIRE(answer.accepted == takes, "a paste was refused though some of it fits, or kept though none does",
+                current);
+        REQUIRE(!answer.accepted || unchanged || answer.text == before + asked.inserted.substr(0, room) + after,
+                "a paste was not cut to what fits", current);
+        break;
+    }
+    case Asked::As::Composing:
+        REQUIRE(field.Text() == asked.text && !answer.beep, "a pre-edit changed the text or beeped", current);
+        break;
+    case Asked::As::Anything: break;
+    }
+    REQUIRE(answer.accepted || answer.beep || asked.as == Asked::As::Composing,
+            "a refusal made no sound", current);
+}
+
 void CheckAll(const HeadlessCalculator& hc)
 {
     const int32_t current = hc.calc.CurrentHero;
@@ -142,8 +187,10 @@ void CheckAll(const HeadlessCalculator& hc)
     else
         REQUIRE(level == (reads < kMinLevel ? kMinLevel : kMaxLevel),
                 "an out-of-range reading did not put the hero at the nearer bound", current);
-    REQUIRE(hc.view.SpinEdit(1).Text().size() <= hc.view.SpinEdit(1).MaxLength(),
-            "the level field holds more than its limit", current);
+    const SpinEditModel& field = hc.view.SpinEdit(1);
+    REQUIRE(field.Text().size() <= field.MaxLength(), "the level field holds more than its limit", current);
+    REQUIRE(field.Anchor() <= field.Text().size() && field.Caret() <= field.Text().size(),
+            "the level field's caret or selection lies outside its text", current);
 
     CheckDisplay(hc);
 }
