@@ -714,7 +714,7 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         // Exactly this message, which Qt writes to standard error as one line.
         QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("%1: armor.html not found in %2 or %3")
+                             qPrintable(QStringLiteral("%1: armor.html not found in '%2' or '%3'")
                                             .arg(QCoreApplication::applicationName(),
                                                  QDir::toNativeSeparators(folders.current.path()),
                                                  QDir::toNativeSeparators(folders.data.path()))));
@@ -735,7 +735,7 @@ private slots:
         QCOMPARE(shell->calls[0].toLocalFile(), folders.Document(folders.current));
         QFile::remove(folders.Document(folders.current));
         QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("%1: armor.html not found in %2; the program's folder "
+                             qPrintable(QStringLiteral("%1: armor.html not found in '%2'; the program's folder "
                                                        "cannot be known, so it was not searched")
                                             .arg(QCoreApplication::applicationName(),
                                                  QDir::toNativeSeparators(folders.current.path()))));
