@@ -25,7 +25,10 @@ qt_of() {
   cat "$cache/.last-wasm-qt"
 }
 declare -A qt=([plain]=$(qt_of plain) [size]=$(qt_of size))
-acorn=$(dpkg -L node-acorn | grep -m1 '/acorn$')
+# grep reads the whole list: stopping at the first match would leave dpkg
+# writing into a closed pipe, which pipefail takes for a failure.
+acorn=$(dpkg -L node-acorn | grep '/acorn$')
+acorn=${acorn%%$'\n'*}
 export NODE_PATH=${acorn%/acorn}${NODE_PATH:+:$NODE_PATH}
 export EMSDK="$cache/emsdk-$(dpkg-query -W -f='${Version}' emscripten)"
 

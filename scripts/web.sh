@@ -41,7 +41,10 @@ mkdir -p "$cache"
 
 # emscripten's JavaScript passes need acorn; a Node that is not Debian's does
 # not look in Debian's module folder.
-acorn=$(dpkg -L node-acorn | grep -m1 '/acorn$')
+# grep reads the whole list: stopping at the first match would leave dpkg
+# writing into a closed pipe, which pipefail takes for a failure.
+acorn=$(dpkg -L node-acorn | grep '/acorn$')
+acorn=${acorn%%$'\n'*}
 export NODE_PATH=${acorn%/acorn}${NODE_PATH:+:$NODE_PATH}
 toolchain="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
 
