@@ -69,7 +69,7 @@ export EMSDK=$emsdk
 # put -O2 back), without the picture formats and text converters the program
 # never reads or writes, nor the copy of the MIME database (340 KB, already
 # compressed) that nothing in the program asks. The patches in web/qt-patches
-# apply to both.
+# apply with either set of flags below.
 qt_flags=(
   -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
