@@ -153,6 +153,13 @@ ctest --test-dir "$core_build" --output-on-failure -j "$jobs" -E '^(packaging|li
 # --- The program for the browser ---------------------------------------------------
 wasm_build="$top/build/wasm"
 say "Building the program for the browser in $wasm_build"
+# CMake's cache keeps the Qt it first found: another Qt (other flags or
+# patches) needs a fresh folder.
+if [ "$(cat "$wasm_build/.qt-prefix" 2>/dev/null)" != "$qt_prefix" ]; then
+  rm -rf "$wasm_build"
+  mkdir -p "$wasm_build"
+  echo "$qt_prefix" >"$wasm_build/.qt-prefix"
+fi
 "$qt_prefix/bin/qt-cmake" -S "$top" -B "$wasm_build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVELLMAR_BUILD_TESTS=OFF >/dev/null
 build_warning_free "$wasm_build" "The web build" --target vellmar-heroes

@@ -91,7 +91,7 @@ void PageMirror::Publish()
     };
     for (const auto& [flag, image] : primaries)
         if (shown_.Flag(flag))
-            rows.emplace_back(caption(8), window_.Image(image)->accessibleName().section(QStringLiteral(": "), 1));
+            rows.emplace_back(caption(8), window_.Image(image)->accessibleName().section(QStringLiteral(", "), 1));
     rows.emplace_back(caption(9), number(NumberSlot::SpinEdit2Value));
     rows.emplace_back(caption(10), number(NumberSlot::SpinEdit3Value));
     rows.emplace_back(caption(11), number(NumberSlot::SpinEdit4Value));

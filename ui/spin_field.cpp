@@ -259,6 +259,10 @@ SpinField::SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget*
         setAttribute(Qt::WA_InputMethodEnabled);
         connect(edit_, &QLineEdit::cursorPositionChanged, this,
                 [this](int, int position) { NotifyCaretMoved(this, position); });
+        // The editor's selection is the field's (Ctrl+A heard as "selected").
+        connect(edit_, &QLineEdit::selectionChanged, this, [this] {
+            NotifySelectionChanged(this, edit_->selectionStart(), edit_->selectionEnd(), edit_->cursorPosition());
+        });
         connect(edit_, &SpinFieldEdit::refused, this, &SpinField::refused);
     } else {
         setFocusPolicy(Qt::NoFocus);
@@ -276,7 +280,7 @@ void SpinField::ShowModelText()
     const QString old = std::exchange(shown_, text());
     if (old != shown_) {
         NotifyTextChanged(this, old, shown_);
-        NotifyValueChanged(this, model_.Value());
+        NotifyValueChanged(this, BoundedValue());
     }
     if (!edit_) {
         update(TextRect());

@@ -68,6 +68,10 @@ public:
 
     SpinEditModel& model() { return model_; }
     QString text() const { return QString::fromStdU32String(model_.Text()); }
+    // The value the field stands for: its reading brought into its range, as
+    // the level change takes a typed 15 for 10 (screen readers are told this
+    // one, while the text stays as typed).
+    int32_t BoundedValue() const { return model_.CheckValue(model_.Value()); }
     // The editor; nullptr for a display-only field.
     QLineEdit* edit() const { return edit_; }
     QToolButton* upButton() const { return up_; }
