@@ -10,9 +10,10 @@
 namespace vellmar::fuzz {
 
 // Aborts with a message naming the broken rule unless the calculator's state
-// is one the program can be in: every hero's figures those of its level, only
-// the current hero above level 1 and at the level the field reads, and the
-// display what showing the current hero writes.
+// is one the program can be in: every hero's record the one its level gives
+// whatever the path there, only the current hero above level 1 and at the
+// level the field reads, and the display what showing the current hero
+// writes, with the figures the reviewed sheet gives for it.
 void CheckAll(const HeadlessCalculator& hc);
 
 // What the level field's model was asked: the field before, and what was put

@@ -14,6 +14,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "core/tests/design_texts.h"
 #include "core/tests/golden_sheet.h"
 #include "ui/design.h"
 #include "ui/form1.h"
@@ -256,12 +257,13 @@ private slots:
     {
         QTest::addColumn<int>("hero");
         QTest::addColumn<QString>("level");
-        // level, strength, agility, intelligence; 0: as the field reads
+        // level, strength, agility, intelligence
         QTest::addColumn<QList<int>>("values");
         QTest::newRow("Archmage at 1") << 1 << "" << Spins(1, 1);
         QTest::newRow("Archmage at 10") << 1 << "10" << Spins(1, 10);
         QTest::newRow("Blade Master at 1") << 6 << "" << Spins(6, 1);
-        QTest::newRow("Mountin King at 4") << 2 << "4" << QList<int>{4, 0, 15, 0};
+        // Agility 15.5: the box shows its whole part.
+        QTest::newRow("Mountin King at 4") << 2 << "4" << Spins(2, 4);
     }
     void spinValues()
     {
@@ -273,7 +275,7 @@ private slots:
         for (int n = 1; n <= 4; ++n) {
             QAccessibleValueInterface* v = Of(form->SpinEdit(n))->valueInterface();
             QVERIFY(v);
-            const int expected = values[n - 1] ? values[n - 1] : form->SpinEdit(n)->model().Value();
+            const int expected = values[n - 1];
             QCOMPARE(v->currentValue().toInt(), expected);
             QCOMPARE(TextOf(form->SpinEdit(n)), QString::number(expected));
             // The attribute boxes' minimum follows the figure.
@@ -426,7 +428,7 @@ private slots:
         for (int n = 1; n <= kHeroCount; ++n) {
             QAccessibleInterface* b = Of(form->SpeedButton(n));
             QCOMPARE(b->role(), QAccessible::RadioButton);
-            QCOMPARE(b->text(QAccessible::Name), form->SpeedButton(n)->accessibleName());
+            QCOMPARE(b->text(QAccessible::Name), Sheet(n, 1, "name"));
             QVERIFY(b->state().checkable);
             QCOMPARE(bool(b->state().checked), n == 1);
             QVERIFY(!b->state().focusable);
@@ -487,6 +489,13 @@ private slots:
         page.close();
         const QString dataBefore = SetDataFolder(data.path());
         const auto restore = qScopeGuard([&] { SetDataFolder(dataBefore); });
+        // Each icon's hint for hero 1, in lines as the design words them.
+        const auto designed = [](int n) {
+            using namespace vellmar::test;
+            if (n == TForm1::kAttackImage) return AttackHintDesign(Sheet(1, 1, "attack_range").toStdString(), '\n');
+            if (n == TForm1::kArmorImage) return ArmorHintDesign(Sheet(1, 1, "damage_reduction").toStdString(), '\n');
+            return kAttributeHintsDesign[n - TForm1::kStrengthImage].Text('\n');
+        };
         for (int n = 1; n <= 5; ++n) {
             PictureBox* image = form->Image(n);
             // Names are read by a voice, which would say "colon".
@@ -499,9 +508,7 @@ private slots:
             QAccessibleInterface* i = n >= TForm1::kStrengthImage ? Of(form->PrimaryIcon) : Of(image);
             QCOMPARE(i->role(), QAccessible::Graphic);
             QCOMPARE(i->text(QAccessible::Name), image->accessibleName());
-            QString lines = image->hint();
-            lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            QVERIFY(!lines.isEmpty());
+            const QString lines = QString::fromStdString(designed(n));
             QCOMPARE(i->text(QAccessible::Description), lines);
             QCOMPARE(i->imageInterface()->imageDescription(), lines);
             QCOMPARE(i->imageInterface()->imageSize(), image->picture().size());
@@ -548,8 +555,8 @@ private slots:
         const QString name = QStringLiteral("Primary attribute, ") + Sheet(hero, 1, "primary");
         QCOMPARE(stack->text(QAccessible::Name), name);
         QCOMPARE(form->Image(image)->accessibleName(), name);
-        QString hint = form->Image(image)->hint();
-        hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QString hint =
+            QString::fromStdString(vellmar::test::kAttributeHintsDesign[image - TForm1::kStrengthImage].Text('\n'));
         QCOMPARE(stack->text(QAccessible::Description), hint);
         QCOMPARE(stack->imageInterface()->imageSize(), form->Image(image)->picture().size());
         QVERIFY(!stack->state().invisible);
