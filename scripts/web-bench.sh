@@ -28,8 +28,7 @@ emscripten_environment
 
 # The Linux window's first frame, and where its level field's text is.
 linux="$top/build/bench"
-cmake -S "$top" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLMAR_BENCH=ON -DVELLMAR_BUILD_TESTS=OFF >/dev/null
-cmake --build "$linux" -j "$jobs" --target startup_bench >/dev/null
+(cd "$top" && cmake --preset bench && cmake --build --preset bench -j "$jobs" --target startup_bench) >/dev/null
 reference="$out/linux-first-frame.png"
 read -r -a cursor < <(cd "$linux/app" && QT_QPA_PLATFORM=offscreen ../bench/startup_bench grab "$reference" 2>/dev/null)
 
