@@ -12,7 +12,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev python3
   qt6-base-private-dev
   xvfb dbus-daemon at-spi2-core python3-pyatspi x11-utils
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 openbox xdotool
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 openbox xdotool procps
   desktop-file-utils appstream dpkg-dev lintian man-db reuse
 )
 # To cross-build the Windows program and test it under Wine (scripts/windows.sh).
