@@ -30,11 +30,14 @@ WINDOWS_PACKAGES=(
 # qt6-base-dev gives the host tools the wasm Qt uses; node-acorn is what
 # emscripten's JavaScript passes need; fonts-liberation is embedded in the
 # page's program; brotli makes the pre-compressed copies; googletest is
-# built for Node. Node and npm come
-# from wherever the machine has them (web.sh adds Debian's npm if none).
+# built for Node; Orca reads the page in a windowed Chromium on Xvfb.
+# Node and npm come from wherever the machine has them (web.sh adds Debian's
+# npm if none).
 WEB_PACKAGES=(
   g++ cmake ninja-build dpkg-dev xz-utils python3
   emscripten node-acorn binaryen
   qt6-base-dev qt6-base-dev-tools googletest
   fonts-liberation chromium brotli gzip
+  xvfb dbus-daemon at-spi2-core
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 openbox xdotool procps
 )
