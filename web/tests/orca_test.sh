@@ -54,8 +54,8 @@ read -r left top file_x file_y help_x help_y \
 # stays put between two clicks of this test).
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 # menu ITEM_X ITEM_Y: opens a menu of the menu bar with a click and clicks
-# its one item, just below. (Alt does not reach Qt's menu bar in the
-# browser.) Qt takes the clicks in turn: the menu is open before the second.
+# its one item, just below. (A bare Alt opens no menu in the browser.) Qt
+# takes the clicks in turn: the menu is open before the second.
 menu() {
   click "$1" "$2"
   click "$1" $((top + 11))
