@@ -4,7 +4,8 @@
 # server of its own), and checks what Orca speaks: the named program as the
 # page loads, keys reaching the program whatever Orca's mode, a hero's click
 # heard as one line, "Where am I", the About window opening and closing,
-# and File > Exit's "Start again". Each step waits until the line it expects
+# the figures read in browse mode, a hero chosen from the page's copy, and
+# File > Exit's "Start again". Each step waits until the line it expects
 # has come (or a generous deadline passes). The session and the following of
 # Orca's speech are app/tests/orca_session.sh's.
 #   web/tests/orca_test.sh <site folder> [TRANSCRIPT]
@@ -99,6 +100,30 @@ record
 step "closing About"
 key Return
 hear "^Blade Master, level 1$" "back in the main window, at the same hero"
+record
+
+step "reading the figures in browse mode"
+key Insert+a
+hear "^Browse mode" "Orca's own reading"
+# The next heading is the hero's group, then its lines, one by one (Orca
+# ends each with a full stop).
+review h
+hear "^Blade Master heading level 2" "the hero's group"
+review Down
+review Down
+review Down
+hear "^Race Orcs\\.?$" "the race, a plain line"
+hear "^Level 1\\.?$" "the level"
+hear "^Damage 25 to 47\\.?$" "the damage range, its dash as a word"
+record
+
+step "choosing a hero in the copy"
+# The hero buttons stand before the figures: the previous button is the
+# last hero's.
+review Shift+b
+hear "^Goblin Alchemist toggle button" "the last hero's button"
+key Return
+hear "^Goblin Alchemist, level 1$" "the hero chosen, in one line"
 record
 
 step "File > Exit"
