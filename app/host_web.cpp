@@ -1,12 +1,50 @@
 #include "app/host.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
 #include <emscripten/val.h>
 
 #include "ui/form1.h"
 #include "ui/page_mirror.h"
 
 namespace vellmar::app {
+
+namespace {
+
+// Qt 6.4's browser platform repaints nothing when the device pixel ratio
+// changes (a zoom, another monitor): the next paint starts the window's
+// backing store over at the new ratio, and what that paint does not cover
+// shows whatever the new buffer held, stale figures and colour-swapped
+// pieces among it. The expose Qt sends each window once it has measured its
+// screen again is the cue to repaint every window whole.
+class RepaintOnDensityChange : public QObject {
+public:
+    RepaintOnDensityChange(qreal ratio, QObject* parent) : QObject(parent), ratio_(ratio) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            const qreal ratio = static_cast<QWindow*>(watched)->devicePixelRatio();
+            if (ratio != ratio_) {
+                ratio_ = ratio;
+                // A widget's update leaves its opaque children as they were.
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    window->update();
+                    for (QWidget* child : window->findChildren<QWidget*>()) child->update();
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    qreal ratio_;
+};
+
+}  // namespace
 
 void AroundMainWindow(ui::TForm1& window)
 {
@@ -21,10 +59,11 @@ void AroundMainWindow(ui::TForm1& window)
     const val page = val::global("vellmarPage");
     if (!page.isUndefined()) page.call<void>("fitWindow", window.width(), window.height());
     val::module_property("qtResizeAllScreens")(val::null());
+    qApp->installEventFilter(new RepaintOnDensityChange(window.devicePixelRatio(), qApp));
 
     // File > Exit closes the last window; in the browser nothing returns
     // from the event loop, so the page is told instead.
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] {
+    QObject::connect(qApp, &QApplication::lastWindowClosed, qApp, [] {
         const val page = val::global("vellmarPage");
         if (!page.isUndefined()) page.call<void>("ended");
     });

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "core/calculator.h"
 #include "core/headless.h"
@@ -21,10 +22,11 @@ constexpr std::string_view kUsage =
     "usage: vellmar-heroes-table [--hero N|NAME] [--level L] [--format text|csv|json]\n"
     "Prints the figures the Vellmar's heroes window shows, for every hero (1 to 24)\n"
     "at every level (1 to 10), or for the hero and level given.\n"
-    "  --hero N|NAME  one hero, by number or by name (case-insensitive)\n"
+    "  --hero N|NAME  one hero, by number or by name (case-insensitive), as the\n"
+    "                 table's # and Hero columns give them\n"
     "  --level L      one level\n"
     "  --format F     text (default, aligned columns), csv or json\n"
-    "  --help         this text\n";
+    "  -h, --help     this text\n";
 
 enum class Format { Text, Csv, Json };
 
@@ -40,7 +42,8 @@ struct UsageError {
 };
 
 // A whole number as the command line writes it: digits with an optional
-// minus sign. Out of the 32-bit range it is still a number, but too large.
+// sign, "+7" too, as the window's level field reads it. Out of the 32-bit
+// range it is still a number, but too large.
 struct WholeNumber {
     bool isNumber = false;
     std::optional<int32_t> value;  // empty: beyond the 32-bit range
@@ -48,8 +51,10 @@ struct WholeNumber {
 
 WholeNumber ReadWholeNumber(std::string_view s)
 {
-    const std::string_view digits = s.starts_with('-') ? s.substr(1) : s;
+    const std::string_view digits = s.starts_with('-') || s.starts_with('+') ? s.substr(1) : s;
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return {};
+    // from_chars takes a minus sign but no plus.
+    if (s.starts_with('+')) s = digits;
     int32_t v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || end != s.data() + s.size()) return {true, std::nullopt};
@@ -70,6 +75,41 @@ std::string Lower(std::string_view s)
     return r;
 }
 
+// How many one-letter insertions, deletions and replacements make one name
+// the other.
+std::size_t Distance(std::string_view a, std::string_view b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The hero name a misspelt one most likely meant: the nearest, if at most a
+// third of its letters differ; the first in the roster's order of equals.
+std::optional<std::string_view> NearestName(std::string_view wanted)
+{
+    const std::string lower = Lower(wanted);
+    std::optional<std::string_view> nearest;
+    std::size_t best = wanted.size() / 3 + 1;
+    for (int32_t i = 1; i <= kHeroCount; ++i) {
+        const std::string_view name = RosterTable()[i].Name;
+        if (const std::size_t d = Distance(lower, Lower(name)); d < best) {
+            best = d;
+            nearest = name;
+        }
+    }
+    return nearest;
+}
+
 int32_t ParseHero(std::string_view value)
 {
     if (const WholeNumber n = ReadWholeNumber(value); n.isNumber) {
@@ -79,7 +119,9 @@ int32_t ParseHero(std::string_view value)
     const std::string wanted = Lower(value);
     for (int32_t i = 1; i <= kHeroCount; ++i)
         if (Lower(RosterTable()[i].Name) == wanted) return i;
-    throw UsageError{"no hero is named " + Quoted(value)};
+    std::string message = "no hero is named " + Quoted(value);
+    if (const auto nearest = NearestName(value)) message += "; did you mean " + Quoted(*nearest) + "?";
+    throw UsageError{message};
 }
 
 int32_t ParseLevel(std::string_view value)

@@ -29,9 +29,12 @@ std::vector<TableRow> BuildTable(int32_t hero, int32_t level);
 // an empty string, or returns why it could not (the system's words).
 using SheetWriter = std::function<std::string(std::string_view text)>;
 
-// Writes `text` to standard output. Where that is a regular file, a failed
-// write (a full disk) takes back what it wrote, so the file keeps no half
-// sheet; a pipe or terminal may have read part of it already.
+// Writes `text` to standard output. Where that is a regular file the text
+// extends, a failed write (a full disk) takes back what it wrote, so the file
+// keeps no half sheet, as long as those bytes are still the file's end; if
+// other output followed them, they stay and the reason says how many. Other
+// runs appending to the same file wait meanwhile (POSIX record locks). A
+// pipe or terminal may have read part of it already.
 std::string WriteToStandardOutput(std::string_view text);
 
 // The whole command line tool; args exclude the program name. Returns the

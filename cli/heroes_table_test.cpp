@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/heroes_table.h"
@@ -53,9 +54,14 @@ TEST(HeroesTable, CsvHasTheHeaderAndOneRowPerHeroAndLevelInOrder)
 
 TEST(HeroesTable, NarrowsToOneHeroByNumberOrNameAndOneLevel)
 {
-    for (std::string_view hero : {"6", "blade master", "BLADE MASTER", "Blade Master"}) {
-        ToolRun run({"--hero", hero, "--level=7", "--format", "csv"});
-        ASSERT_EQ(run.code, 0) << hero;
+    // A plus sign as the window's level field reads it.
+    const std::pair<std::string_view, std::string_view> spellings[] = {
+        {"6", "7"}, {"blade master", "7"}, {"BLADE MASTER", "7"}, {"Blade Master", "+7"}, {"+6", "7"},
+    };
+    for (const auto& [hero, level] : spellings) {
+        const std::string levelOption = "--level=" + std::string(level);
+        ToolRun run({"--hero", hero, levelOption, "--format", "csv"});
+        ASSERT_EQ(run.code, 0) << hero << " " << level;
         const auto lines = run.Lines();
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[1], "6,Blade Master,7,Orcs,38,60,8,28,36,34,800,510,agility,Meele,36");
@@ -98,9 +104,15 @@ TEST(HeroesTable, JsonGivesEachKeyOneTypeTheRangeANumberOrNull)
 
 TEST(HeroesTable, HelpPrintsTheUsage)
 {
-    ToolRun run({"--help"});
-    EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(run.out.str().rfind("usage: vellmar-heroes-table", 0), 0u);
+    for (std::string_view help : {"--help", "-h"}) {
+        ToolRun run({help});
+        EXPECT_EQ(run.code, 0);
+        const std::string out = run.out.str();
+        EXPECT_EQ(out.rfind("usage: vellmar-heroes-table", 0), 0u);
+        EXPECT_NE(out.find("\n  -h, --help "), std::string::npos);
+        // Where the names a hero is chosen by are found.
+        EXPECT_NE(out.find("as the\n                 table's # and Hero columns give them\n"), std::string::npos);
+    }
 }
 
 struct BadCase {
@@ -116,12 +128,18 @@ TEST(HeroesTable, BadCommandLinesFailWithTheValueNamedAndNothingPrinted)
         {{"--hero", "0"}, "'0'"},
         {{"--hero", "25"}, "'25'"},
         {{"--hero", "Arthas"}, "'Arthas'"},
+        // The design's own spelling, which stays, offered for the usual one.
+        {{"--hero", "Mountain King"}, "no hero is named 'Mountain King'; did you mean 'Mountin King'?"},
+        {{"--hero", "bladmaster"}, "no hero is named 'bladmaster'; did you mean 'Blade Master'?"},
         {{"--level", "11"}, "'11'"},
         {{"--level", "0"}, "'0'"},
         {{"--level", "two"}, "level is not a number: 'two'"},
         {{"--level", "7.5"}, "level is not a number: '7.5'"},
         {{"--level", ""}, "level is not a number: ''"},
         {{"--level", "-1"}, "level out of range (1 to 10): '-1'"},
+        {{"--level", "+11"}, "level out of range (1 to 10): '+11'"},
+        {{"--level", "+"}, "level is not a number: '+'"},
+        {{"--level", "+-7"}, "level is not a number: '+-7'"},
         {{"--level", "99999999999"}, "level out of range (1 to 10): '99999999999'"},
         {{"--hero", "2147483648"}, "hero out of range (1 to 24): '2147483648'"},
         {{"--hero", "-2147483649"}, "hero out of range (1 to 24): '-2147483649'"},
@@ -142,6 +160,9 @@ TEST(HeroesTable, BadCommandLinesFailWithTheValueNamedAndNothingPrinted)
         const std::string first = err.substr(0, err.find('\n'));
         EXPECT_EQ(first.rfind("vellmar-heroes-table: ", 0), 0u);
         EXPECT_NE(first.find(c.named), std::string::npos);
+        // A name suggested only where one is near: none for 'Arthas'.
+        const auto suggests = [](std::string_view line) { return line.find("did you mean") != line.npos; };
+        EXPECT_EQ(suggests(first), suggests(c.named));
         EXPECT_NE(err.find("usage: "), std::string::npos);
         EXPECT_EQ(err.find('\x1b'), std::string::npos);
     }

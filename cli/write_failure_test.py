@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The table tool's failed writes, as a shell sees them: one line naming the
 failure and exit code 1 for every kind of output; a regular file keeps no
-half sheet; a closed pipe under the default SIGPIPE ends quietly.
+half sheet, also where it may grow no further (ulimit -f); a closed pipe
+under the default SIGPIPE ends quietly.
 
     write_failure_test.py TOOL
 """
@@ -45,9 +46,10 @@ def closed_pipe(args, sigpipe):
         os.close(write_end)
 
 
-def limited_file(args, before):
+def limited_file(args, before, sigxfsz):
     """Standard output a regular file the process may not grow past 100 bytes
-    (a full disk, as far as the tool can tell): returns the file's content."""
+    (a full disk, as far as the tool can tell), with SIGXFSZ as given; returns
+    the file's content."""
     with tempfile.TemporaryDirectory() as scratch:
         path = os.path.join(scratch, "sheet")
         with open(path, "wb") as f:
@@ -56,7 +58,7 @@ def limited_file(args, before):
         fd = os.open(path, mode)
 
         def prepare():
-            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            signal.signal(signal.SIGXFSZ, sigxfsz)
             resource.setrlimit(resource.RLIMIT_FSIZE, (100, 100))
         try:
             code, err = run(args, fd, prepare)
@@ -82,11 +84,14 @@ for args in COMMAND_LINES:
     check(f"{name} | (closed)", code == -signal.SIGPIPE and err == "",
           f"exit {code}, stderr {err!r}: wanted the quiet end by SIGPIPE")
 
+    # At its default SIGXFSZ would end the tool over half a sheet.
     for before in (b"", b"kept\n"):
-        code, err, after = limited_file(args, before)
-        where = f"{name} {'>>' if before else '>'} a file that cannot grow"
-        expect_line(where, code, err, "File too large")
-        check(where, after == before, f"the file holds {after[:80]!r}..., wanted {before!r}")
+        for sigxfsz in (signal.SIG_IGN, signal.SIG_DFL):
+            code, err, after = limited_file(args, before, sigxfsz)
+            where = (f"{name} {'>>' if before else '>'} a file that cannot grow, SIGXFSZ "
+                     f"{'ignored' if sigxfsz == signal.SIG_IGN else 'at its default'}")
+            expect_line(where, code, err, "File too large")
+            check(where, after == before, f"the file holds {after[:80]!r}..., wanted {before!r}")
 
 for failure in failures:
     print("FAIL:", failure, file=sys.stderr)

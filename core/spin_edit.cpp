@@ -16,6 +16,12 @@ int HexDigit(char32_t c)
     return -1;
 }
 
+// The text Qt gives the Delete key, on X11 and Windows alike.
+constexpr char32_t kDelete = 0x7f;
+
+// C0 controls and DEL: what editing keys carry, never a character typed.
+bool IsControl(char32_t c) { return c < 32 || c == kDelete; }
+
 }  // namespace
 
 std::u32string ToU32(std::string_view ascii)
@@ -26,7 +32,7 @@ std::u32string ToU32(std::string_view ascii)
 SpinEditModel::SpinEditModel(int32_t minValue, int32_t maxValue, int32_t value,
                              std::size_t maxLength)
     : text_(ToU32(std::to_string(value))), maxLength_(maxLength), minValue_(minValue),
-      maxValue_(maxValue)
+      maxValue_(maxValue), anchor_(text_.size()), caret_(text_.size())
 {
 }
 
@@ -85,7 +91,10 @@ int32_t SpinEditModel::CheckValue(int64_t value) const
 
 void SpinEditModel::SetValue(int64_t value)
 {
-    Replace(ToU32(std::to_string(CheckValue(value))));
+    std::u32string digits = ToU32(std::to_string(CheckValue(value)));
+    if (digits == text_) return;
+    const std::size_t end = digits.size();
+    Replace(std::move(digits), end);
 }
 
 void SpinEditModel::Leave()
@@ -94,41 +103,142 @@ void SpinEditModel::Leave()
     if (CheckValue(v) != v) SetValue(v);
 }
 
-bool SpinEditModel::Edit(std::u32string text)
+void SpinEditModel::Select(std::size_t anchor, std::size_t caret)
+{
+    anchor_ = std::min(anchor, text_.size());
+    caret_ = std::min(caret, text_.size());
+}
+
+std::u32string SpinEditModel::OverSelection(std::u32string_view s) const
+{
+    std::u32string result = text_.substr(0, SelectionStart());
+    result += s;
+    result += std::u32string_view(text_).substr(SelectionEnd());
+    return result;
+}
+
+KeyVerdict SpinEditModel::Key(std::u32string_view text, bool control, bool altOrMeta) const
+{
+    const bool character = !text.empty() && !IsControl(text.front());
+    if (altOrMeta && !control && character) return KeyVerdict::Window;
+    if (control != altOrMeta) return KeyVerdict::Editor;
+    for (char32_t c : text)
+        if (c != kDelete && !Accepts(c)) return KeyVerdict::Refused;
+    return KeyVerdict::Editor;
+}
+
+bool SpinEditModel::TakesTyped(std::u32string_view typed) const
+{
+    // A control character typed is a command of the editor's, never text.
+    return std::all_of(typed.begin(), typed.end(), [this](char32_t c) { return !IsControl(c) && Accepts(c); });
+}
+
+// Whether `proposed` is the text with some stretch of it replaced by what was
+// typed. Asked of the text alone, so that typing is known for typing wherever
+// the editor's caret was.
+bool SpinEditModel::TypedOver(std::u32string_view typed, std::u32string_view proposed) const
+{
+    if (typed.empty() || proposed.size() < typed.size()) return false;
+    const std::u32string_view text = text_;
+    const std::size_t kept = proposed.size() - typed.size();  // characters of the text kept
+    if (kept > text.size()) return false;
+    for (std::size_t before = 0; before <= kept; ++before) {
+        const std::size_t after = kept - before;
+        if (proposed.substr(0, before) == text.substr(0, before) &&
+            proposed.substr(before, typed.size()) == typed &&
+            proposed.substr(before + typed.size()) == text.substr(text.size() - after))
+            return true;
+    }
+    return false;
+}
+
+EditVerdict SpinEditModel::Judge(const EditSource& source, std::u32string_view proposed,
+                                 std::size_t caret) const
+{
+    const auto keep = [&] {
+        return EditVerdict{true, false, std::u32string(proposed), std::min(caret, proposed.size())};
+    };
+    const EditVerdict refused{false, true, text_, caret_};
+    if (proposed == text_) return keep();
+
+    switch (source.kind) {
+    case EditSource::Kind::Preedit: return {false, false, text_, caret_};
+    case EditSource::Kind::Commit:
+        return TakesTyped(source.typed) && CanHold(proposed) ? keep() : refused;
+    case EditSource::Kind::Key:
+        // A key whose text holds a control character (Ctrl+V, Backspace) is
+        // a command: the editor never types it.
+        if (std::none_of(source.typed.begin(), source.typed.end(), IsControl) &&
+            TypedOver(source.typed, proposed))
+            return TakesTyped(source.typed) && CanHold(proposed) ? keep() : refused;
+        break;
+    case EditSource::Kind::Other: break;
+    }
+
+    // Text put over the selection is pasted: cut to what fits.
+    const std::u32string_view text = text_;
+    const std::u32string_view before = text.substr(0, SelectionStart());
+    const std::u32string_view after = text.substr(SelectionEnd());
+    const std::size_t kept = before.size() + after.size();
+    if (proposed.size() >= kept && proposed.starts_with(before) && proposed.ends_with(after)) {
+        std::u32string_view pasted = proposed.substr(before.size(), proposed.size() - kept);
+        const std::size_t room = maxLength_ - std::min(maxLength_, kept);
+        if (pasted.size() <= room) return keep();
+        if (room == 0) return refused;
+        pasted = pasted.substr(0, room);
+        std::u32string cut(before);
+        cut += pasted;
+        cut += after;
+        return {true, false, std::move(cut), before.size() + pasted.size()};
+    }
+    return CanHold(proposed) ? keep() : refused;
+}
+
+bool SpinEditModel::Edit(std::u32string text, std::optional<std::size_t> caret)
 {
     if (!CanHold(text)) return false;
-    Replace(std::move(text));
+    const std::size_t at = std::min(caret.value_or(text.size()), text.size());
+    Replace(std::move(text), at);
     return true;
+}
+
+bool SpinEditModel::Make(const EditVerdict& verdict)
+{
+    if (verdict.accepted) Edit(verdict.text, verdict.caret);
+    return verdict.accepted;
 }
 
 bool SpinEditModel::Type(char32_t c)
 {
-    if (!Accepts(c)) return false;
-    if (c < 32) return true;
-    if (text_.size() >= maxLength_) return false;
-    Replace(text_ + c);
-    return true;
+    const std::u32string typed(1, c);
+    if (Key(typed, false, false) != KeyVerdict::Editor) return false;
+    if (IsControl(c)) return true;
+    return Make(Judge({EditSource::Kind::Key, typed}, OverSelection(typed), SelectionStart() + 1));
 }
 
 bool SpinEditModel::Paste(std::u32string_view s)
 {
-    const std::size_t room = maxLength_ - std::min(maxLength_, text_.size());
-    if (s.empty()) return true;
-    if (room == 0) return false;
-    Replace(text_ + std::u32string(s.substr(0, room)));
-    return true;
+    // As a line editor pastes: an empty paste still takes the selection away.
+    if (s.empty() && SelectionStart() == SelectionEnd()) return true;
+    return Make(Judge({}, OverSelection(s), SelectionStart() + s.size()));
 }
 
 void SpinEditModel::Backspace()
 {
-    if (text_.empty()) return;
+    std::size_t from = SelectionStart();
+    const std::size_t to = SelectionEnd();
+    if (from == to) {
+        if (from == 0) return;
+        --from;
+    }
     std::u32string shorter = text_;
-    shorter.pop_back();
-    Replace(std::move(shorter));
+    shorter.erase(from, to - from);
+    Make(Judge({}, shorter, from));
 }
 
-void SpinEditModel::Replace(std::u32string text)
+void SpinEditModel::Replace(std::u32string text, std::size_t caret)
 {
+    anchor_ = caret_ = std::min(caret, text.size());
     if (text == text_) return;
     text_ = std::move(text);
     if (OnTextChanged) OnTextChanged();

@@ -201,13 +201,14 @@ cmd_validate_metainfo() {
   appstreamcli validate-tree --no-net --strict "${opt[root]}" || fail "appstreamcli validate-tree ${opt[root]}"
 
   # The licences the metadata names are those of the tree's LICENSES/, but
-  # for the fonts only the web build embeds (web/embedded-fonts.txt): the
-  # desktop program has none of them.
-  local named tree web_only='LicenseRef-Liberation-Fonts'
+  # for what only the web build holds: the fonts it embeds
+  # (web/embedded-fonts.txt) and its patches to Qt's browser platform
+  # (web/qt-patches/). The desktop program has none of them.
+  local named tree web_only=(-e LicenseRef-Liberation-Fonts -e GPL-3.0-only)
   named=$(sed -n 's:.*<\(metadata\|project\)_license>\(.*\)</.*:\2:p' "${opt[file]}" |
           tr ' ()' '\n\n\n' | grep -vxE 'AND|OR|WITH|' | sort -u | tr '\n' ' ')
   tree=$(find "${opt[licences]}" -name '*.txt' -printf '%f\n' | sed 's/[.]txt$//' |
-         grep -vxF "$web_only" | sort -u | tr '\n' ' ')
+         grep -vxF "${web_only[@]}" | sort -u | tr '\n' ' ')
   if [ "$named" = "$tree" ]; then ok "licences named: $named"; else fail "metadata names '$named', LICENSES/ holds '$tree'"; fi
   finish
 }

@@ -18,10 +18,13 @@ string(STRIP "${copyright}" copyright)
 string(APPEND copyright "\n")
 foreach(id IN LISTS licenses)
   string(APPEND copyright "\nLicense: ${id}\n")
-  if(EXISTS "/usr/share/common-licenses/${id}")
+  # Debian names the GNU licences without SPDX's ".0-only": GPL-3.0-only is
+  # its GPL-3.
+  string(REGEX REPLACE "^((L|A)?GPL-[0-9]+(\\.[1-9])?)(\\.0)?-only$" "\\1" debian_id "${id}")
+  if(EXISTS "/usr/share/common-licenses/${debian_id}")
     string(APPEND copyright
       " On Debian systems, the complete text of this licence can be found in\n"
-      " /usr/share/common-licenses/${id}.\n")
+      " /usr/share/common-licenses/${debian_id}.\n")
     continue()
   endif()
   if(NOT EXISTS "${LICENSES}/${id}.txt")

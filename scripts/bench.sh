@@ -7,7 +7,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
-"$top/scripts/ensure-packages.sh" "${RUN_PACKAGES[@]}" libbenchmark-dev hyperfine time xvfb python3 valgrind
+"$top/scripts/ensure-packages.sh" "${RUN_PACKAGES[@]}" libbenchmark-dev hyperfine time xvfb python3 valgrind \
+  libxcb1-dev
 
 build="$top/build/bench"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLMAR_BENCH=ON -DVELLMAR_BUILD_TESTS=OFF
@@ -26,21 +27,37 @@ echo "== start-up, offscreen"
 QT_QPA_PLATFORM=offscreen hyperfine -N --warmup 5 --runs 50 "$startup real" "$startup empty"
 QT_QPA_PLATFORM=offscreen "$ratio" "$startup"
 echo "== start-up, Xvfb"
-"${xvfb[@]}" hyperfine -N --warmup 5 --runs 50 "$startup real" "$startup empty"
-QT_QPA_PLATFORM=xcb "${xvfb[@]}" "$ratio" "$startup"
-echo "== peak memory (maximum resident set size, KiB), offscreen"
-for what in real empty; do
-  printf '%s: ' "$what"
-  QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%M' "$startup" "$what" 2>&1 >/dev/null | tail -1
+QT_QPA_PLATFORM=xcb "${xvfb[@]}" hyperfine -N --warmup 5 --runs 50 "$startup real" "$startup empty"
+# Each run started by the watcher of the X display: also the time to the
+# window's appearing there.
+QT_QPA_PLATFORM=xcb "${xvfb[@]}" "$ratio" "$startup" --first-map "$build/bench/first_map"
+# Peak resident memory, the median of 5 runs each (KiB).
+peak() {
+  for _ in 1 2 3 4 5; do /usr/bin/time -f '%M' "$startup" "$1" 2>&1 >/dev/null | tail -1; done | sort -n | sed -n 3p
+}
+export -f peak
+export startup
+for platform in offscreen xcb; do
+  echo "== peak memory (maximum resident set size), $platform"
+  QT_QPA_PLATFORM=$platform "${xvfb[@]}" bash -c '
+    real=$(peak real) empty=$(peak empty)
+    extra=$((real - empty))
+    echo "real $real KiB, empty $empty KiB: $extra KiB more (goal: at most 1024; $([ $extra -le 1024 ] && echo met || echo not met))"'
 done
+# Instruction counts do not wander with the machine's load; Qt's hashes are
+# seeded alike, so that runs agree to the instruction.
 instructions() {
-  QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 |
+  QT_HASH_SEED=0 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 |
     sed -n 's/.*Collected : //p'
 }
-echo "== instructions (callgrind), offscreen"
-for what in real empty; do
-  printf 'start-up, %s: %s\n' "$what" "$(instructions "$startup" "$what")"
+for platform in offscreen xcb; do
+  echo "== instructions (callgrind), $platform"
+  real=$(QT_QPA_PLATFORM=$platform "${xvfb[@]}" bash -c "$(declare -f instructions); instructions $startup real")
+  empty=$(QT_QPA_PLATFORM=$platform "${xvfb[@]}" bash -c "$(declare -f instructions); instructions $startup empty")
+  awk -v r="$real" -v e="$empty" 'BEGIN {
+    printf "start-up, real %.1f M, empty %.1f M: %.3f x (goal: at most 1.08; %s)\n",
+           r / 1e6, e / 1e6, r / e, r / e <= 1.08 ? "met" : "not met" }'
 done
 changes=400
-total=$(instructions --collect-atstart=no "$build/bench/window_bench" count $changes)
+total=$(QT_QPA_PLATFORM=offscreen instructions --collect-atstart=no "$build/bench/window_bench" count $changes)
 echo "a level change through the window: $((total / changes))"

@@ -29,15 +29,15 @@ WINDOWS_PACKAGES=(
 # To build the program for the browser and test it in Chromium (scripts/web.sh).
 # qt6-base-dev gives the host tools the wasm Qt uses; node-acorn is what
 # emscripten's JavaScript passes need; fonts-liberation is embedded in the
-# page's program; brotli makes the pre-compressed copies; googletest is
-# built for Node; Orca reads the page in a windowed Chromium on Xvfb.
-# Node and npm come from wherever the machine has them (web.sh adds Debian's
-# npm if none).
+# page's program, cut down by fonttools; brotli makes the pre-compressed
+# copies; googletest is built for Node; Orca reads the page in a windowed
+# Chromium on Xvfb. Node and npm come from wherever the machine has them
+# (web.sh adds Debian's npm if none).
 WEB_PACKAGES=(
   g++ cmake ninja-build dpkg-dev xz-utils python3
   emscripten node-acorn binaryen
   qt6-base-dev qt6-base-dev-tools googletest
-  fonts-liberation chromium brotli gzip
+  fonts-liberation fonttools chromium brotli gzip
   xvfb dbus-daemon at-spi2-core
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 openbox xdotool procps
 )

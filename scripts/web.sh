@@ -41,7 +41,10 @@ mkdir -p "$cache"
 
 # emscripten's JavaScript passes need acorn; a Node that is not Debian's does
 # not look in Debian's module folder.
-acorn=$(dpkg -L node-acorn | grep -m1 '/acorn$')
+# grep reads the whole list: stopping at the first match would leave dpkg
+# writing into a closed pipe, which pipefail takes for a failure.
+acorn=$(dpkg -L node-acorn | grep '/acorn$')
+acorn=${acorn%%$'\n'*}
 export NODE_PATH=${acorn%/acorn}${NODE_PATH:+:$NODE_PATH}
 toolchain="$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
 
@@ -64,7 +67,9 @@ export EMSDK=$emsdk
 # A static Widgets Qt without threads, and no more. OpenGL stays: the wasm
 # windows are drawn through WebGL. Built for size (-Os; Qt's SIMD switch would
 # put -O2 back), without the picture formats and text converters the program
-# never reads or writes.
+# never reads or writes, nor the copy of the MIME database (340 KB, already
+# compressed) that nothing in the program asks. The patches in web/qt-patches
+# apply with either set of flags below.
 qt_flags=(
   -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -81,6 +86,7 @@ if [ "${VELLMAR_WEB_QT:-size}" != plain ]; then
     -DFEATURE_optimize_size=ON -DFEATURE_sse2=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
     -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+    -DFEATURE_mimetype_database=OFF
   )
 fi
 qt_patches=("$top"/web/qt-patches/*.patch)
@@ -147,6 +153,13 @@ ctest --test-dir "$core_build" --output-on-failure -j "$jobs" -E '^(packaging|li
 # --- The program for the browser ---------------------------------------------------
 wasm_build="$top/build/wasm"
 say "Building the program for the browser in $wasm_build"
+# CMake's cache keeps the Qt it first found: another Qt (other flags or
+# patches) needs a fresh folder.
+if [ "$(cat "$wasm_build/.qt-prefix" 2>/dev/null)" != "$qt_prefix" ]; then
+  rm -rf "$wasm_build"
+  mkdir -p "$wasm_build"
+  echo "$qt_prefix" >"$wasm_build/.qt-prefix"
+fi
 "$qt_prefix/bin/qt-cmake" -S "$top" -B "$wasm_build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVELLMAR_BUILD_TESTS=OFF >/dev/null
 build_warning_free "$wasm_build" "The web build" --target vellmar-heroes

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QMenu>
@@ -12,7 +13,9 @@
 
 #include "ui/display_field.h"
 #include "ui/form2.h"
+#include "ui/group_box.h"
 #include "ui/hero_button.h"
+#include "ui/notice.h"
 #include "ui/picture_box.h"
 #include "ui/spin_field.h"
 
@@ -32,12 +35,26 @@ QString CaptionName(QString name)
 // A one-line text drawn left-aligned and centred in a box: a reader reads it
 // and places each character on screen (flat review, magnifiers). No
 // selection, the caret at its start.
+//
+// A text that changes with the hero is reported with blanks after it, up to
+// the longest it can be. Orca's flat review keeps the extent of each text
+// from when the review began and reads no further: a longer text would be
+// cut ("Undead" for "Undeads"). The blanks are not spoken and take no room.
 class ShownText : public QAccessibleTextInterface {
 public:
     virtual QString Shown() const = 0;
     virtual const QWidget* Owner() const = 0;
     // Where the text is drawn, in the owner's coordinates.
     virtual QRect TextBox() const = 0;
+    // The length the text is padded to; 0 for none.
+    virtual int Columns() const { return 0; }
+
+    QString Reported() const
+    {
+        QString reported = Shown();
+        if (reported.size() < Columns()) reported.append(QString(Columns() - reported.size(), QLatin1Char(' ')));
+        return reported;
+    }
 
     void selection(int, int* startOffset, int* endOffset) const override
     {
@@ -52,15 +69,16 @@ public:
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
-        const QString shown = Shown();
-        const auto size = static_cast<int>(shown.size());
+        const QString reported = Reported();
+        const auto size = static_cast<int>(reported.size());
         const int start = std::clamp(startOffset, 0, size);
         const int end = endOffset < 0 ? size : std::clamp(endOffset, start, size);
-        return shown.mid(start, end - start);
+        return reported.mid(start, end - start);
     }
-    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    int characterCount() const override { return static_cast<int>(Reported().size()); }
     QRect characterRect(int offset) const override
     {
+        // The padding blanks are nowhere on screen.
         const QString shown = Shown();
         if (offset < 0 || offset >= shown.size()) return {};
         const QFontMetrics fm(Owner()->font());
@@ -115,6 +133,110 @@ public:
         s.readOnly = true;
         return s;
     }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+};
+
+// A label showing a value: Qt's label (named by its text, labelled by its
+// caption), with its text placed on screen.
+class ValueLabelAccessible : public QAccessibleWidget, public ShownText {
+public:
+    explicit ValueLabelAccessible(ValueLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    ValueLabel* label() const { return static_cast<ValueLabel*>(widget()); }
+    QString Shown() const override { return label()->text(); }
+    const QWidget* Owner() const override { return widget(); }
+    QRect TextBox() const override { return label()->TextRect(); }
+    int Columns() const override { return label()->ReviewColumns(); }
+
+    using ShownText::text;
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Shown();
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+};
+
+// The stack a picture belongs to, if any.
+PictureStack* StackOf(const QObject* picture)
+{
+    const QObject* parent = picture ? picture->parent() : nullptr;
+    if (!parent) return nullptr;
+    for (QObject* sibling : parent->children())
+        if (auto* stack = qobject_cast<PictureStack*>(sibling); stack && stack->Holds(picture)) return stack;
+    return nullptr;
+}
+
+// A group box: a grouping named by its caption, the caption also its text,
+// so that a reader reviewing the screen reads it (Orca's flat review passes
+// over a panel with children that has none). Its children are its controls,
+// a stack of pictures counting as one picture, in the stack's first place.
+class GroupBoxAccessible : public QAccessibleWidget, public ShownText {
+public:
+    explicit GroupBoxAccessible(GroupBox* box) : QAccessibleWidget(box, QAccessible::Grouping) {}
+
+    GroupBox* box() const { return static_cast<GroupBox*>(widget()); }
+    QString Shown() const override { return box()->title().trimmed(); }
+    const QWidget* Owner() const override { return widget(); }
+    QRect TextBox() const override { return box()->NameRect(); }
+    int Columns() const override { return box()->ReviewColumns(); }
+
+    using ShownText::text;
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    QList<QAccessibleInterface*> Children() const
+    {
+        QList<QAccessibleInterface*> children;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow()) continue;
+            if (const PictureStack* stack = StackOf(w)) {
+                if (w == stack->pictures().first())
+                    children << QAccessible::queryAccessibleInterface(const_cast<PictureStack*>(stack));
+                continue;
+            }
+            if (QAccessibleInterface* child = QAccessible::queryAccessibleInterface(w)) children << child;
+        }
+        return children;
+    }
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override { return Children().value(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QList<QAccessibleInterface*> children = Children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it)
+            if ((*it)->isValid() && !(*it)->state().invisible && (*it)->rect().contains(x, y)) return *it;
+        return nullptr;
+    }
+
+    // As Qt's group box: a captioned group labels its controls.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && !Shown().isEmpty())
+            for (QAccessibleInterface* child : Children()) related.append({child, QAccessible::Labelled});
+        return related;
+    }
+
     void* interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -205,7 +327,9 @@ public:
         field()->Type(t);
     }
 
-    QVariant currentValue() const override { return field()->model().Value(); }
+    // The value in use, as the field's owner reads it: a typed text outside
+    // the range stands for its nearer bound, while the text stays as typed.
+    QVariant currentValue() const override { return field()->BoundedValue(); }
     // Like stepping to that value with the arrows; the display fields take
     // no input.
     void setCurrentValue(const QVariant& value) override
@@ -227,12 +351,16 @@ public:
 };
 
 // The level field's editor, reached only through the field, which speaks
-// for it. It never claims the focus (which it has through its proxy), so
-// that a reader does not follow its events away from the field.
+// for it: the field reports the editor's text, caret and selection as its
+// own. The editor itself is no object to a reader, so the events Qt's line
+// editor sends of itself go nowhere; a reader that followed them would leave
+// the field (and Orca shows a second, empty braille region). Nor does it
+// claim the focus, which it has through its proxy.
 class SpinFieldEditAccessible : public QAccessibleWidget {
 public:
     explicit SpinFieldEditAccessible(QWidget* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
+    bool isValid() const override { return false; }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -259,6 +387,10 @@ public:
 
     PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
 
+    // A stacked picture is read as its stack; its own showing and hiding
+    // tell a reader nothing.
+    bool isValid() const override { return QAccessibleWidget::isValid() && !StackOf(box()); }
+
     QString imageDescription() const override { return text(QAccessible::Description); }
     QSize imageSize() const override { return box()->picture().size(); }
     QPoint imagePosition() const override { return rect().topLeft(); }
@@ -281,6 +413,81 @@ public:
     {
         if (t == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
+    }
+};
+
+// A stack of pictures, as one picture that is always there while its
+// window shows: the picture on show gives it its name, description (the
+// hint), image and place. Its name is also its text, which a reviewing
+// reader reads afresh where it would keep a name it read once.
+class PictureStackAccessible : public QAccessibleObject, public QAccessibleImageInterface, public ShownText {
+public:
+    explicit PictureStackAccessible(PictureStack* stack) : QAccessibleObject(stack) {}
+
+    PictureStack* stack() const { return static_cast<PictureStack*>(object()); }
+    QWidget* owner() const { return qobject_cast<QWidget*>(stack()->parent()); }
+    PictureBox* shown() const { return stack()->Shown(); }
+
+    QWindow* window() const override
+    {
+        return owner() ? owner()->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    using ShownText::text;
+
+    QString text(QAccessible::Text t) const override
+    {
+        const PictureBox* picture = shown();
+        if (!picture) return {};
+        if (t == QAccessible::Name) return picture->accessibleName();
+        if (t == QAccessible::Description) return picture->toolTip();
+        return {};
+    }
+    QRect rect() const override
+    {
+        const PictureBox* picture = shown();
+        if (!picture) return {};
+        return {picture->mapToGlobal(QPoint(0, 0)), picture->size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !shown() || !owner() || !owner()->isVisible();
+        s.readOnly = true;
+        return s;
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Description); }
+    QSize imageSize() const override { return shown() ? shown()->picture().size() : QSize(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+
+    QString Shown() const override { return text(QAccessible::Name); }
+    const QWidget* Owner() const override { return owner(); }
+    QRect TextBox() const override { return {}; }
+    int Columns() const override
+    {
+        qsizetype longest = 0;
+        for (const PictureBox* picture : stack()->pictures()) longest = std::max(longest, picture->accessibleName().size());
+        return static_cast<int>(longest);
+    }
+    // The text is the picture's: each character stands where the picture does.
+    QRect characterRect(int offset) const override
+    {
+        return offset >= 0 && offset < Shown().size() ? rect() : QRect();
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return nullptr;
     }
 };
 
@@ -450,8 +657,12 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
             if (auto* bar = qobject_cast<QMenuBar*>(owner)) return new MenuBarItemAccessible(bar, action);
         return nullptr;
     }
+    if (Is<PictureStack>(className)) return new PictureStackAccessible(static_cast<PictureStack*>(object));
     if (!object->isWidgetType()) return nullptr;
     if (Is<DisplayField>(className)) return new DisplayFieldAccessible(static_cast<DisplayField*>(object));
+    if (Is<ValueLabel>(className)) return new ValueLabelAccessible(static_cast<ValueLabel*>(object));
+    if (Is<GroupBox>(className)) return new GroupBoxAccessible(static_cast<GroupBox*>(object));
+    if (Is<Notice>(className)) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (Is<SpinField>(className)) return new SpinFieldAccessible(static_cast<SpinField*>(object));
     if (Is<SpinFieldEdit>(className)) return new SpinFieldEditAccessible(static_cast<QWidget*>(object));
     if (Is<PictureBox>(className))
@@ -481,6 +692,13 @@ void NotifyCaretMoved(QObject* control, int position)
     QAccessible::updateAccessibility(&event);
 }
 
+void NotifySelectionChanged(QObject* control, int start, int end, int caret)
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextSelectionEvent event(control, start, end);
+    event.setCursorPosition(caret);
+    QAccessible::updateAccessibility(&event);
+}
 
 void NotifyTextChanged(QObject* control, const QString& oldText, const QString& newText)
 {
@@ -493,6 +711,20 @@ void NotifyValueChanged(QObject* control, int value)
 {
     if (!QAccessible::isActive()) return;
     QAccessibleValueChangeEvent event(control, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NotifyNameChanged(QObject* object)
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(object, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NotifyDescriptionChanged(QObject* object)
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(object, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -35,4 +35,9 @@ QRect DisplayField::TextRect() const
     return rect().adjusted(kInset, 0, -kInset, 0);
 }
 
+QRect ValueLabel::TextRect() const
+{
+    return {contentsRect().topLeft(), QSize(contentsRect().width(), fontMetrics().height())};
+}
+
 }  // namespace vellmar::ui

@@ -1,6 +1,7 @@
 #ifndef VELLMAR_UI_DISPLAY_FIELD_H
 #define VELLMAR_UI_DISPLAY_FIELD_H
 
+#include <QLabel>
 #include <QWidget>
 
 namespace vellmar::ui {
@@ -23,6 +24,27 @@ protected:
 
 private:
     QString text_;
+};
+
+// A label that shows a value the calculator writes (race, damage, armor): Qt's
+// label, whose text screen readers read as text, placed character by
+// character and read afresh (Orca's flat review keeps a plain label's text
+// from when its review began).
+class ValueLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+    // Where the text is drawn: from the top-left corner, one line high.
+    QRect TextRect() const;
+    // The longest text the label shows, in characters, where the calculator
+    // writes texts of different lengths; 0 when unknown. Screen readers are
+    // told the text padded to it.
+    int ReviewColumns() const { return reviewColumns_; }
+    void SetReviewColumns(int columns) { reviewColumns_ = columns; }
+
+private:
+    int reviewColumns_ = 0;
 };
 
 }  // namespace vellmar::ui

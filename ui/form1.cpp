@@ -74,6 +74,7 @@ TForm1::TForm1(QWidget* parent)
     BuildGroupBox2();
     BuildMenu();
     LabelFields();
+    FitReviewToTexts();
     // The slots start as designed, from the table the window-less view
     // starts from too.
     for (const TextSlot slot : AllSlots<TextSlot>()) Write(slot, kTextSlotDesign[slot].Text);
@@ -193,7 +194,10 @@ void TForm1::BuildLabels()
     static_assert(std::ssize(kLabels) == decltype(Labels)::size());
     for (int32_t i = 0; i < Labels.size(); ++i) {
         const LabelDesign& d = kLabels[i];
-        auto* label = new QLabel(QString::fromLatin1(d.text), d.group == 1 ? GroupBox1 : GroupBox2);
+        QWidget* group = d.group == 1 ? GroupBox1 : GroupBox2;
+        const QString text = QString::fromLatin1(d.text);
+        const bool value = d.style == S::SmallValue || d.style == S::LargeValue;
+        QLabel* label = value ? new ValueLabel(text, group) : new QLabel(text, group);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setFont(FontOf(d.style));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -212,12 +216,13 @@ void TForm1::BuildGroupBox1()
         const char* picture;
         const char* accessibleName;
     };
+    // Names are read by a voice: no colon, which it would speak.
     static constexpr ImageDesign kImages[] = {
-        {80, "attack", "Attack type: hero"},
-        {112, "armor", "Armor type: hero"},
-        {144, "strength", "Primary attribute: strength"},
-        {144, "agility", "Primary attribute: agility"},
-        {144, "intelligence", "Primary attribute: intelligence"},
+        {80, "attack", "Attack type, hero"},
+        {112, "armor", "Armor type, hero"},
+        {144, "strength", "Primary attribute, strength"},
+        {144, "agility", "Primary attribute, agility"},
+        {144, "intelligence", "Primary attribute, intelligence"},
     };
     static_assert(std::ssize(kImages) == decltype(Images)::size());
     for (int32_t i = 0; i < Images.size(); ++i) {
@@ -232,6 +237,10 @@ void TForm1::BuildGroupBox1()
     }
     connect(Image(kAttackImage), &PictureBox::clicked, this, &TForm1::Image1Click);
     connect(Image(kArmorImage), &PictureBox::clicked, this, &TForm1::Image2Click);
+    PrimaryIcon = new PictureStack({Image(kStrengthImage), Image(kAgilityImage), Image(kIntelligenceImage)});
+    PrimaryIcon->setObjectName(QStringLiteral("PrimaryIcon"));
+    HeroNotice = new Notice(GroupBox1);
+    HeroNotice->setObjectName(QStringLiteral("HeroNotice"));
 
     const SpinEditDesign& designed = kSpinEditDesign[kLevelSpinEdit];
     auto* level = new SpinField(designed.MinValue, designed.MaxValue, designed.Value, GroupBox1);
@@ -281,8 +290,7 @@ void TForm1::LabelFields()
     // relation); no caption has a mnemonic, so this adds no shortcut.
     // Captions by their design number.
     const std::pair<int32_t, QWidget*> pairs[] = {
-        {1, Label(kRaceLabel)}, {2, SpinEdit(kLevelSpinEdit)},  // the hero's group
-        {3, Label(kDamageLabel)}, {4, Label(kArmorLabel)},
+        {1, Label(kRaceLabel)}, {3, Label(kDamageLabel)}, {4, Label(kArmorLabel)},  // the hero's group
         {9, SpinEdit(kStrengthSpinEdit)}, {10, SpinEdit(kAgilitySpinEdit)},
         {11, SpinEdit(kIntelligenceSpinEdit)}, {12, Edit1}, {13, Edit2},
     };
@@ -294,14 +302,30 @@ void TForm1::LabelFields()
         name.chop(1);
         label->setAccessibleName(name);
     }
+    // The level field is named after its caption instead of labelled by it:
+    // a reader says a focused field's label and its name both ("Level spin
+    // button Level 1"), and the name is what every reader has.
+    SpinEdit(kLevelSpinEdit)->setAccessibleName(Label(2)->accessibleName());
+}
+
+void TForm1::FitReviewToTexts()
+{
+    // The hero's name and race are of the roster's lengths; screen readers
+    // get each padded to the longest (see ReviewColumns).
+    qsizetype name = 0;
+    qsizetype race = 0;
+    for (int32_t n = 1; n <= kHeroCount; ++n) {
+        name = std::max(name, SlotText(RosterTable()[n].Name).size());
+        race = std::max(race, SlotText(RaceLabel(n)).size());
+    }
+    GroupBox1->SetReviewColumns(static_cast<int>(name));
+    static_cast<ValueLabel*>(Label(kRaceLabel))->SetReviewColumns(static_cast<int>(race));
 }
 
 void TForm1::DescribeLevelField(const QString& hero)
 {
     // The focus stays in the level field when a hero is chosen, so the field
-    // says whose level it is: "Where am I" reads it with the field. (Qt 6.4
-    // tells of a new description or name without its text, which Orca 43
-    // cannot speak; the level's return to 1 it does speak.)
+    // says whose level it is: "Where am I" reads it with the field.
     SpinField* level = SpinEdit(kLevelSpinEdit);
     if (level->accessibleDescription() != hero) level->setAccessibleDescription(hero);
 }
@@ -421,7 +445,11 @@ void TForm1::SpinEdit1Change()
 
 void TForm1::SpeedButtonClick(int N)
 {
+    const QString shown = GroupBox1->title();
     core_.SpeedButtonClick(N);
+    // The focus stays in the level field, which speaks only the level (when
+    // it changes): a notice says whose figures the window now shows.
+    if (GroupBox1->title() != shown) HeroNotice->Say(GroupBox1->title().trimmed());
 }
 
 void TForm1::Image1Click()

@@ -15,6 +15,7 @@
 #include "ui/display_field.h"
 #include "ui/group_box.h"
 #include "ui/hero_button.h"
+#include "ui/notice.h"
 #include "ui/picture_box.h"
 #include "ui/spin_field.h"
 
@@ -66,6 +67,10 @@ public:
     // The attack and armor types, then the three primary attributes.
     static constexpr int32_t kAttackImage = 1, kArmorImage = 2, kStrengthImage = 3, kAgilityImage = 4,
                              kIntelligenceImage = 5;
+    // Image3 to Image5, one picture to screen readers.
+    PictureStack* PrimaryIcon = nullptr;
+    // Tells screen readers of a newly chosen hero.
+    Notice* HeroNotice = nullptr;
     OneBased<SpinField*, kSpinEditCount> SpinEdits{};  // SpinEdit1 .. SpinEdit4
     static constexpr int32_t kLevelSpinEdit = 1, kStrengthSpinEdit = 2, kAgilitySpinEdit = 3,
                              kIntelligenceSpinEdit = 4;
@@ -105,6 +110,7 @@ private:
     GroupBox* MakeGroupBox(const QString& name, int x, const QString& title);
     void BuildLabels();
     void FitToText(int32_t label);
+    void FitReviewToTexts();
     void DescribeLevelField(const QString& hero);
 
     bool framedCentre_ = false;

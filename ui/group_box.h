@@ -19,12 +19,19 @@ public:
     QString title() const { return title_; }
     // An unchanged title repaints nothing.
     void setTitle(const QString& title);
+    // Where the caption's text without its blanks is drawn.
+    QRect NameRect() const;
+    // The longest caption the box shows, without its blanks, in characters;
+    // 0 when unknown. Screen readers are told the caption padded to it.
+    int ReviewColumns() const { return reviewColumns_; }
+    void SetReviewColumns(int columns) { reviewColumns_ = columns; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString title_;
+    int reviewColumns_ = 0;
 };
 
 // An etched, lowered frame drawn beneath the hero buttons.

@@ -8,7 +8,8 @@ namespace vellmar::ui {
 // The application-wide hint timing: how long the pointer rests before a hint
 // shows. Also the application style's one drawing change: the menu bar item
 // the keyboard is on (after a bare Alt) is highlighted, as an open one is;
-// Fusion highlights only an open one.
+// Fusion highlights only an open one. And the menu bar's overflow arrow,
+// which a bar as wide as the window never shows, is read only when drawn.
 class HintStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -20,6 +21,7 @@ public:
                   QStyleHintReturn* data) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
 
     // The application's, once InstallApplicationStyle() has put it in place;
     // null before.

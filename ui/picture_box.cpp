@@ -1,10 +1,14 @@
 #include "ui/picture_box.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "core/display.h"
+#include "ui/accessible.h"
 #include "ui/drawing.h"
 
 namespace vellmar::ui {
@@ -58,6 +62,38 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // A double click opens the document once, not twice.
     event->accept();
+}
+
+PictureStack::PictureStack(const QList<PictureBox*>& pictures)
+    : QObject(pictures.value(0) ? pictures.value(0)->parentWidget() : nullptr), pictures_(pictures)
+{
+    for (PictureBox* picture : pictures_) picture->installEventFilter(this);
+    shown_ = Shown();
+}
+
+bool PictureStack::Holds(const QObject* picture) const
+{
+    return std::find(pictures_.cbegin(), pictures_.cend(), picture) != pictures_.cend();
+}
+
+PictureBox* PictureStack::Shown() const
+{
+    for (auto it = pictures_.crbegin(); it != pictures_.crend(); ++it)
+        if (!(*it)->isHidden()) return *it;
+    return nullptr;
+}
+
+bool PictureStack::eventFilter(QObject* watched, QEvent* event)
+{
+    // Another picture on top: the stack's picture has a new name and
+    // description (of which a reader reads afresh what it is told changed).
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) && Shown() != shown_) {
+        shown_ = Shown();
+        NotifyNameChanged(this);
+        NotifyDescriptionChanged(this);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)

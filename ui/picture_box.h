@@ -2,6 +2,7 @@
 #define VELLMAR_UI_PICTURE_BOX_H
 
 #include <QLabel>
+#include <QList>
 #include <QPixmap>
 
 #include "ui/scaled_picture.h"
@@ -36,6 +37,31 @@ private:
     ScaledPicture picture_;
     QString hint_;
     bool pressed_ = false;
+};
+
+// Pictures stacked at one spot, of which the window shows one (the topmost
+// shown): the primary attribute's three icons. Screen readers see the stack,
+// not its pictures: one picture that is always there, whose name,
+// description and image are those of the picture shown. Each picture still
+// draws, hints and points as its own control.
+class PictureStack : public QObject {
+    Q_OBJECT
+public:
+    // The pictures in drawing order, the last on top; all of one parent,
+    // which owns the stack too.
+    explicit PictureStack(const QList<PictureBox*>& pictures);
+
+    const QList<PictureBox*>& pictures() const { return pictures_; }
+    bool Holds(const QObject* picture) const;
+    // The picture on show; nullptr while none is.
+    PictureBox* Shown() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<PictureBox*> pictures_;
+    PictureBox* shown_ = nullptr;  // as screen readers were last told
 };
 
 // A label that reports a left click released over it: the About window's

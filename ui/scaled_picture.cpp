@@ -6,15 +6,16 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QResource>
 
 namespace vellmar::ui {
 
 namespace {
 
-QString Resource(QStringView name, QStringView suffix)
-{
-    return QStringLiteral(":/pictures/").append(name).append(suffix);
-}
+// A decoded picture has an alpha channel only where it has see-through
+// pixels; Qt's search for them would scan the whole of a keyed picture, whose
+// one see-through pixel is the last it looks at.
+constexpr Qt::ImageConversionFlags kKnownAlpha = Qt::NoOpaqueDetection;
 
 // `picture` brought to `ratio`: the rendering as it is where it fits exactly,
 // else scaled to the device pixels the 1x size covers.
@@ -24,7 +25,7 @@ QPixmap ForRatio(QImage picture, QSize standard, qreal ratio)
                        static_cast<int>(std::lround(standard.height() * ratio)));
     if (picture.size() != device)
         picture = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPixmap pixmap = QPixmap::fromImage(std::move(picture));
+    QPixmap pixmap = QPixmap::fromImage(std::move(picture), kKnownAlpha);
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
@@ -34,7 +35,7 @@ QPixmap ForRatio(QImage picture, QSize standard, qreal ratio)
 ScaledPicture::ScaledPicture(const QString& name, SeeThrough seeThrough)
     : name_(name),
       seeThrough_(seeThrough),
-      standard_(QPixmap::fromImage(Picture(QString(name).append(u".bmp"), seeThrough)))
+      standard_(QPixmap::fromImage(Picture(QString(name).append(u".bmp"), seeThrough), kKnownAlpha))
 {
 }
 
@@ -81,10 +82,21 @@ QIcon GlyphIcon(const QString& name)
 
 QIcon ProgramIcon()
 {
-    // Qt's icon adds the program-48@2x or @3x rendering itself, the one the
-    // screen's density asks for (window systems take every size an icon
-    // offers as the window is shown, so it should offer no more).
-    return QIcon(Resource(u"program-48", u".png"));
+    // Bitmaps with alpha for the pictures' decoder: Qt's image reader would
+    // make start-up look for its format plugins for this one icon. Besides
+    // the 48-pixel picture only the rendering the screen's density asks for
+    // (window systems take every size an icon offers as the window is shown,
+    // so it should offer no more).
+    const auto read = [](QStringView suffix) {
+        return QPixmap::fromImage(
+            DecodeBitmap(QResource(QStringLiteral(":/icons/program-48").append(suffix)).uncompressedData()),
+            kKnownAlpha);
+    };
+    QIcon icon;
+    icon.addPixmap(read(u".bmp"));
+    const int rendering = ScaledPicture::RenderingFor(qApp ? qApp->devicePixelRatio() : 1);
+    if (rendering > 1) icon.addPixmap(read(QStringLiteral("@%1x.bmp").arg(rendering)));
+    return icon;
 }
 
 }  // namespace vellmar::ui

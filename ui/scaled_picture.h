@@ -47,8 +47,8 @@ QImage Rendering(QStringView name, int scale, SeeThrough seeThrough = SeeThrough
 // with its lower-left colour see-through), at the screen's density.
 QIcon GlyphIcon(const QString& name);
 
-// The program's icon, with its 2x and 3x renderings only where a screen is
-// dense enough to show them.
+// The program's icon, with its 2x or 3x rendering only where a screen is
+// dense enough to show it.
 QIcon ProgramIcon();
 
 }  // namespace vellmar::ui

@@ -36,7 +36,8 @@ Folder SetDataFolder(Folder folder);
 QString SetDataFolder(const QString& folder);
 
 // The document of this name in the process's current directory, else in the
-// data folder; an empty URL when neither holds it.
+// data folder; an empty URL when neither holds it, or when the first that
+// holds it cannot be read. A folder that cannot be searched is passed over.
 QUrl LocalDocument(const QString& name);
 
 // Where the platform has the document of this name: on the desktop
@@ -45,8 +46,9 @@ QUrl LocalDocument(const QString& name);
 QUrl DocumentAddress(const QString& name);
 
 // Hands DocumentAddress(name) to the shell. When there is none, no call is made
-// and one line on standard error names the folders searched, and those that
-// could not be known.
+// and one line on standard error says why: the document found that cannot be
+// read, or the folders searched, each quoted, those that could not be
+// searched, and those that could not be known.
 void OpenLocalDocument(const QString& name);
 
 // Shows `window` application-modal and runs `closed` once it has closed. On

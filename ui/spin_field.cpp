@@ -3,11 +3,9 @@
 #include <utility>
 
 #include <QApplication>
-#include <QClipboard>
-#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMenu>
 #include <QPainter>
 
 #include "ui/accessible.h"
@@ -79,39 +77,126 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent)
     return b;
 }
 
+// Qt counts a text's positions in UTF-16 units, the model in characters.
+std::size_t CharsBefore(const QString& text, int position)
+{
+    return static_cast<std::size_t>(QStringView(text).left(position).toUcs4().size());
+}
+
+int Utf16Before(const QString& text, std::size_t chars)
+{
+    return static_cast<int>(QString::fromStdU32String(text.toStdU32String().substr(0, chars)).size());
+}
+
 }  // namespace
+
+// The editor's validator: the model's judgement of every change.
+class SpinFieldGate final : public QValidator {
+public:
+    explicit SpinFieldGate(SpinFieldEdit* edit) : QValidator(edit), edit_(edit) {}
+    State validate(QString& input, int& pos) const override { return edit_->Judge(input, pos); }
+
+private:
+    SpinFieldEdit* edit_;
+};
+
+// Where the changes made while it lives come from.
+class SpinFieldEdit::Origin {
+public:
+    Origin(SpinFieldEdit& edit, EditSource source)
+        : edit_(edit), before_(std::exchange(edit.source_, std::move(source)))
+    {
+    }
+    ~Origin() { edit_.source_ = std::move(before_); }
+    Origin(const Origin&) = delete;
+    Origin& operator=(const Origin&) = delete;
+
+private:
+    SpinFieldEdit& edit_;
+    EditSource before_;
+};
 
 SpinFieldEdit::SpinFieldEdit(SpinEditModel& model, QWidget* parent)
     : QLineEdit(parent), model_(model)
 {
     setFrame(false);
-    // Every user edit reaches the model, which keeps or refuses it.
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!model_.Edit(text.toStdU32String())) {
-            QApplication::beep();
-            setText(QString::fromStdU32String(model_.Text()));
-        }
+    setValidator(new SpinFieldGate(this));
+    // Raised for a refused change, before the editor takes it back.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (verdict_.beep) Refuse();
     });
+    connect(this, &QLineEdit::textChanged, this, &SpinFieldEdit::Keep);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &SpinFieldEdit::FollowCaret);
+    connect(this, &QLineEdit::selectionChanged, this, &SpinFieldEdit::FollowCaret);
 }
 
-std::size_t SpinFieldEdit::Room() const
+QValidator::State SpinFieldEdit::Judge(QString& proposed, int& caret) const
 {
-    const std::size_t length = text().toStdU32String().size();
-    const std::size_t selected = selectedText().toStdU32String().size();
-    const std::size_t kept = length - std::min(length, selected);
-    return model_.MaxLength() - std::min(model_.MaxLength(), kept);
+    const std::u32string text = proposed.toStdU32String();
+    verdict_ = model_.Judge(source_, text, CharsBefore(proposed, caret));
+    if (!verdict_.accepted) return QValidator::Invalid;
+    if (verdict_.text != text) {
+        // A paste cut to fit; the editor puts this in its place.
+        proposed = QString::fromStdU32String(verdict_.text);
+        caret = Utf16Before(proposed, verdict_.caret);
+    }
+    return QValidator::Acceptable;
 }
 
-void SpinFieldEdit::PasteClipboard()
+void SpinFieldEdit::Keep(const QString& text)
 {
-    const std::u32string pasted = QApplication::clipboard()->text().toStdU32String();
-    if (pasted.empty()) return;
-    const std::size_t room = Room();
-    if (room == 0) {
-        QApplication::beep();
+    const std::u32string kept = text.toStdU32String();
+    if (kept == model_.Text()) return;  // the model's own text, mirrored
+    if (verdict_.accepted && verdict_.text == kept) {
+        model_.Edit(kept, CharsBefore(text, cursorPosition()));
+        FollowCaret();
         return;
     }
-    insert(QString::fromStdU32String(pasted.substr(0, room)));
+    // Qt keeps the result of undo and redo even when its validator refuses
+    // it. What undo brings back was judged once already, so this should not
+    // happen; if it does, the model's text stands.
+    Refuse();
+    setText(QString::fromStdU32String(model_.Text()));
+}
+
+void SpinFieldEdit::FollowCaret()
+{
+    // Within a change the editor moves its caret over text not yet judged;
+    // the model follows once the change is settled.
+    const QString shown = text();
+    if (shown.toStdU32String() != model_.Text()) return;
+    const int caret = cursorPosition();
+    int anchor = caret;
+    if (hasSelectedText()) anchor = selectionStart() == caret ? selectionEnd() : selectionStart();
+    model_.Select(CharsBefore(shown, anchor), CharsBefore(shown, caret));
+}
+
+void SpinFieldEdit::Refuse()
+{
+    QApplication::beep();
+    emit refused();
+}
+
+bool SpinFieldEdit::TypeText(const QString& text)
+{
+    const std::u32string before = this->text().toStdU32String();
+    const std::u32string after = text.toStdU32String();
+    if (before == after) return true;
+    // What both begin and end with stays; the stretch between is typed.
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const std::u32string typed = after.substr(head, after.size() - head - tail);
+    const QString shown = this->text();
+    const int start = Utf16Before(shown, head);
+    const int end = Utf16Before(shown, before.size() - tail);
+    const Origin origin(*this, {EditSource::Kind::Commit, typed});
+    setSelection(start, end - start);
+    insert(QString::fromStdU32String(typed));
+    return this->text() == text;
 }
 
 void SpinFieldEdit::keyPressEvent(QKeyEvent* event)
@@ -125,33 +210,28 @@ void SpinFieldEdit::keyPressEvent(QKeyEvent* event)
         return;
     default: break;
     }
-    if (event->matches(QKeySequence::Paste)) {
-        PasteClipboard();
-        return;
-    }
     const std::u32string typed = event->text().toStdU32String();
     const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool ctrl = mods & Qt::ControlModifier;
-    const bool alt = mods & (Qt::AltModifier | Qt::MetaModifier);
-    // A character with Alt or Meta is a menu's or the desktop's key, never
-    // typing: refused like any other refused character, and left to the
-    // window (and its menu bar). Ctrl with Alt is AltGr on Windows, which
-    // does type.
-    if (alt && !ctrl && !typed.empty() && typed.front() >= 32) {
-        QApplication::beep();
-        event->ignore();
+    switch (model_.Key(typed, mods.testFlag(Qt::ControlModifier),
+                       mods.testAnyFlags(Qt::AltModifier | Qt::MetaModifier))) {
+    case KeyVerdict::Window:
+        Refuse();
+        event->ignore();  // to the window and its menu bar
         return;
+    case KeyVerdict::Refused: Refuse(); return;
+    case KeyVerdict::Editor: break;
     }
-    // Shortcuts (Ctrl+X, Ctrl+Z, ...) are the editor's commands, not typing.
-    const bool shortcut = ctrl != alt;
-    if (!shortcut && typed.size() == 1) {
-        const char32_t c = typed.front();
-        if (!model_.Accepts(c) || (c >= 32 && Room() == 0)) {
-            QApplication::beep();
-            return;
-        }
-    }
+    const Origin origin(*this, {EditSource::Kind::Key, typed});
     QLineEdit::keyPressEvent(event);
+}
+
+void SpinFieldEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString commit = event->commitString();
+    const bool composing = commit.isEmpty() && event->replacementLength() == 0;
+    const Origin origin(*this, composing ? EditSource{EditSource::Kind::Preedit, {}}
+                                         : EditSource{EditSource::Kind::Commit, commit.toStdU32String()});
+    QLineEdit::inputMethodEvent(event);
 }
 
 void SpinFieldEdit::focusOutEvent(QFocusEvent* event)
@@ -163,23 +243,6 @@ void SpinFieldEdit::focusOutEvent(QFocusEvent* event)
         r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)
         model_.Leave();
     QLineEdit::focusOutEvent(event);
-}
-
-void SpinFieldEdit::contextMenuEvent(QContextMenuEvent* event)
-{
-    QMenu* menu = createStandardContextMenu();
-    // The menu's own paste would bypass the character limit. Qt names the
-    // action only from 6.5 on; before, its text is the one way to know it,
-    // made here by the same translation call the menu used.
-    QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-    for (QAction* action : menu->actions())
-        if (!paste && action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) paste = action;
-    if (paste) {
-        disconnect(paste, nullptr, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, &SpinFieldEdit::PasteClipboard);
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
 }
 
 SpinField::SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget* parent,
@@ -196,6 +259,11 @@ SpinField::SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget*
         setAttribute(Qt::WA_InputMethodEnabled);
         connect(edit_, &QLineEdit::cursorPositionChanged, this,
                 [this](int, int position) { NotifyCaretMoved(this, position); });
+        // The editor's selection is the field's (Ctrl+A heard as "selected").
+        connect(edit_, &QLineEdit::selectionChanged, this, [this] {
+            NotifySelectionChanged(this, edit_->selectionStart(), edit_->selectionEnd(), edit_->cursorPosition());
+        });
+        connect(edit_, &SpinFieldEdit::refused, this, &SpinField::refused);
     } else {
         setFocusPolicy(Qt::NoFocus);
     }
@@ -212,7 +280,7 @@ void SpinField::ShowModelText()
     const QString old = std::exchange(shown_, text());
     if (old != shown_) {
         NotifyTextChanged(this, old, shown_);
-        NotifyValueChanged(this, model_.Value());
+        NotifyValueChanged(this, BoundedValue());
     }
     if (!edit_) {
         update(TextRect());
@@ -227,7 +295,7 @@ void SpinField::ShowModelText()
 bool SpinField::Type(const QString& text)
 {
     if (!edit_ || !isEnabled()) return false;
-    return model_.Edit(text.toStdU32String());
+    return edit_->TypeText(text);
 }
 
 void SpinField::Forward(QEvent* event)

@@ -151,6 +151,10 @@ def listen(event):
                              "checked" if event.detail1 else "not checked")
     elif kind.startswith("object:state-changed:showing") and event.detail1:
         line = "%s %r shown" % (role(source), source.name)
+    elif kind.startswith("object:text-selection-changed"):
+        text = source.queryText()
+        selected = [text.getSelection(i) for i in range(text.getNSelections())]
+        line = "selection of %s %r is now %r" % (role(source), source.name, selected)
     else:
         return
     heard.append(line)
@@ -165,7 +169,7 @@ def main():
     # listeners when the first change comes.
     for kind in ["object:property-change:accessible-name", "object:property-change:accessible-value",
                  "object:text-changed:insert", "object:state-changed:checked",
-                 "object:state-changed:showing"]:
+                 "object:state-changed:showing", "object:text-selection-changed"]:
         pyatspi.Registry.registerEventListener(listen, kind)
     tree = Tree(app)
 
@@ -178,6 +182,8 @@ def main():
     check(tree.find("panel", "Statistics") is not None, "statistics group named 'Statistics'")
 
     fields = [  # role, name (the caption's, without its colon), group, text, value or None
+        # The level field is named after its caption, not labelled by it: a
+        # reader would say "Level" twice.
         ("spin button", "Level", first["name"], "1", 1),
         ("spin button", "Strength", "Statistics", first["strength"], int(first["strength"])),
         ("spin button", "Agility", "Statistics", first["agility"], int(first["agility"])),
@@ -187,8 +193,8 @@ def main():
     ]
     for role_name, label, group, text, value in fields:
         node = tree.find(role_name, label)
-        check(labelled_by(node) == [label, group], "%s labelled by its caption and group %r (got %r)"
-              % (label, group, labelled_by(node)))
+        labels = [group] if label == "Level" else [label, group]
+        check(labelled_by(node) == labels, "%s labelled by %r (got %r)" % (label, labels, labelled_by(node)))
         # Placed on screen character by character, for flat review.
         extents = node.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
         check(extents[2] > 0 and extents[3] > 0, "%s places its characters (got %r)" % (label, extents))
@@ -204,11 +210,26 @@ def main():
     for caption, value in [("Race", first["race"]),
                            ("Damage", "%s - %s" % (first["damage_min"], first["damage_max"])),
                            ("Armor", first["armor"])]:
-        check(labelled_by(tree.find("label", value)) == [caption, first["name"]],
-              "%r labelled by %r and its group" % (value, caption))
-    attack = tree.find("image", "Attack type: hero")
+        node = tree.find("label", value)
+        check(labelled_by(node) == [caption, first["name"]], "%r labelled by %r and its group" % (value, caption))
+        # Read as text too (a reviewing reader reads a text afresh), padded
+        # with blanks where its length changes with the hero.
+        check(text_of(node).rstrip() == value, "%r is its label's text (got %r)" % (value, text_of(node)))
+    check(text_of(hero_box).rstrip() == first["name"], "the hero's group has its name as text")
+    check(len(text_of(hero_box)) == len("Priestess of the Moon"), "padded to the longest hero's name")
+    check(len(text_of(tree.find("label", first["race"]))) == len("Night Elves"), "race padded to the longest")
+    images = [node for node in tree.nodes if role(node) == "image"]
+    check([node.name for node in images] ==
+          ["Attack type, hero", "Armor type, hero", "Primary attribute, " + first["primary"]],
+          "three pictures, named without a colon (got %r)" % [node.name for node in images])
+    attack = images[0]
     check("Range: " + first["attack_range"] in attack.description, "attack-type hint is the icon's description")
     check("Press" in action_names(attack), "attack-type icon can be pressed")
+    primary = images[2]
+    check(has_state(primary, pyatspi.STATE_SHOWING) and has_state(primary, pyatspi.STATE_VISIBLE),
+          "the primary attribute's picture is showing and visible")
+    check(first["primary"].capitalize() + ":" in primary.description,
+          "its hint is its description (got %r)" % primary.description)
 
     archmage = tree.find("radio button", first["name"])
     blade_master = tree.find("radio button", "Blade Master")
@@ -239,7 +260,9 @@ def main():
         "text of text 'Health' is now '%s'" % chosen["health"],
         "text of text 'Mana' is now '%s'" % chosen["mana"],
         "name of label is now '%s'" % chosen["armor"],
-        "image 'Primary attribute: %s' shown" % chosen["primary"],
+        "name of image is now 'Primary attribute, %s'" % chosen["primary"],
+        # Told by name while the focus stays in the level field.
+        "notification '%s' shown" % chosen["name"],
     ]
     pump(lambda: all(line in heard for line in expected))
     print("Heard when Blade Master is clicked:")
@@ -248,6 +271,10 @@ def main():
     for line in expected:
         check(line in heard, "heard: " + line)
     check(hero_box.name == "Blade Master", "hero's group renamed")
+    check(text_of(hero_box).rstrip() == "Blade Master", "and its text")
+    check(primary.name == "Primary attribute, " + chosen["primary"], "the primary attribute's picture renamed")
+    check(has_state(primary, pyatspi.STATE_SHOWING) and has_state(primary, pyatspi.STATE_VISIBLE),
+          "and still showing and visible")
     check(has_state(blade_master, pyatspi.STATE_CHECKED), "Blade Master checked")
     check(not has_state(archmage, pyatspi.STATE_CHECKED), first["name"] + " no longer checked")
 
@@ -267,6 +294,23 @@ def main():
         check(line in heard, "heard: " + line)
     check(text_of(level) == "7", "level field reads 7")
     check(any(line.startswith("text of text 'Health'") for line in heard), "health announced")
+
+    # --- typed levels outside the range: the value is the level in use
+    for typed, used in [("15", 10), ("0", 1)]:
+        level.queryEditableText().setTextContents(typed)
+        row = sheet_row(6, used)
+        check(pump(lambda: text_of(tree.find("text", "Health")) == row["health"]),
+              "typed %s: the figures are level %d's" % (typed, used))
+        check(text_of(level) == typed, "typed %s: the text stays %r (got %r)" % (typed, typed, text_of(level)))
+        check(level.queryValue().currentValue == used,
+              "typed %s: the value is %d (got %s)" % (typed, used, level.queryValue().currentValue))
+
+    # --- the level's text selected, as Ctrl+A does: told by the field
+    heard.clear()
+    level.queryEditableText().setTextContents("7")
+    level.queryText().setSelection(0, 0, 1)
+    expected = "selection of spin button 'Level' is now [(0, 1)]"
+    check(pump(lambda: expected in heard), "heard: " + expected)
 
     # --- the About window, opened and closed through the menu's actions
     about_call = start_action(tree.find("menu item", "About..."), "Press")

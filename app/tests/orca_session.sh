@@ -13,7 +13,8 @@
 #                                   arguments, and does not return there
 #   orca_session_start              then: the accessibility bus, speech,
 #                                   openbox and Orca, up and speaking
-#   step NAME / hear PATTERN WHAT / record / review KEY / key KEY...
+#   step NAME / hear PATTERN WHAT / never PATTERN WHAT / record /
+#   review KEY / key KEY...
 #                                   the steps of the test (below)
 #   orca_session_finish             the verdict, with Orca's log on failure
 #   track PID                       ends PID with the session
@@ -121,11 +122,16 @@ orca_session_start() {
 deadline=${ORCA_TEST_WAIT:-60}  # seconds; for slow, loaded machines, not a speed goal
 failures=0
 mark=0  # the log's lines up to here belong to earlier steps
+# spoken_since_mark: what Orca said since the step began, one utterance a
+# line. Orca logs the text as Python writes a string, in single quotes or in
+# double ones when it holds an apostrophe; a text of several lines (a hint)
+# goes on over lines of its own, here joined by " / ".
 spoken_since_mark() {
-  # Orca logs the text as Python writes a string: in single quotes, or in
-  # double ones when it holds an apostrophe.
-  tail -n +"$((mark + 1))" "$log" |
-    sed -n -e "s/^.*SPEECH OUTPUT: '\(.*\)' *[[{].*$/\1/p" -e 's/^.*SPEECH OUTPUT: "\(.*\)" *[[{].*$/\1/p'
+  tail -n +"$((mark + 1))" "$log" | /usr/bin/python3 -c '
+import re, sys
+for m in re.finditer(r"SPEECH OUTPUT: (?:\x27(.*?)\x27|\"(.*?)\") *[\[{]", sys.stdin.read(), re.S):
+    print(re.sub(r"\n +", " / ", m.group(1) if m.group(1) is not None else m.group(2)))
+'
 }
 # settle: waits until Orca has worked through what came before (its log
 # has stopped growing for half a second). Orca takes events in turn, and one
@@ -151,7 +157,7 @@ hear() {
   until spoken_since_mark | grep -Eq -- "$pattern"; do
     kill -0 "$orca" 2>/dev/null || { tail -n 50 "$log" "$SCRATCH/orca.out" >&2; fail "Orca ended"; }
     if [ "$SECONDS" -ge "$end" ]; then
-      echo "FAIL  $current: $what (no speech matching /$pattern/)"
+      echo "FAIL  $current: $what (no speech matching /$pattern/; said: $(spoken_since_mark | tr '\n' '|'))"
       failures=$((failures + 1))
       return 0
     fi
@@ -159,21 +165,35 @@ hear() {
   done
   echo "ok    $current: $what"
 }
+# never PATTERN WHAT: once Orca has said all it had to say, nothing it said
+# since the step began matches PATTERN.
+never() {
+  local pattern=$1 what=$2 said
+  settle
+  if said=$(spoken_since_mark | grep -E -- "$pattern"); then
+    echo "FAIL  $current: $what (said: $(echo "$said" | head -n 3 | tr '\n' '|'))"
+    failures=$((failures + 1))
+  else
+    echo "ok    $current: $what"
+  fi
+}
 # record: what Orca said in this step, into the transcript.
 record() {
+  settle
   { echo "## $current"; spoken_since_mark | sed 's/^/    /'; echo; } >>"$TRANSCRIPT"
 }
 key() { xdotool key --clearmodifiers "$@"; }
 # review KEY: a flat review key, and the wait until Orca has said something
-# more. Orca must have handled one key before the next comes: a key it is
-# too busy to take goes on to the program (a "-" typed into the level field).
+# more (false if it says nothing). Orca must have handled one key before
+# the next comes: a key it is too busy to take goes on to the program (a "-"
+# typed into the level field).
 review() {
   local before end=$((SECONDS + deadline))
   settle
   before=$(spoken_since_mark | wc -l)
   key "$1"
   until [ "$(spoken_since_mark | wc -l)" -gt "$before" ]; do
-    [ "$SECONDS" -lt "$end" ] || { echo "FAIL  $current: nothing said for $1"; failures=$((failures + 1)); return 0; }
+    [ "$SECONDS" -lt "$end" ] || { echo "FAIL  $current: nothing said for $1"; failures=$((failures + 1)); return 1; }
     sleep 0.1
   done
 }

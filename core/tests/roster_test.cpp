@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
-#include <vector>
 
 #include "core/hero.h"
 #include "core/tests/golden_sheet.h"
@@ -9,20 +10,38 @@
 namespace vellmar {
 namespace {
 
-TEST(Roster, BuildsEveryHeroAtLevelOneWithItsPrimaryValue)
+// Every record as built, held to the reviewed sheet's rows of its hero: the
+// name, the level-1 attributes (whole numbers, so the sheet gives them
+// exactly), the primary attribute and its value, the range, the damage
+// spread and the armor at every level.
+TEST(Roster, BuildsEveryHeroAtLevelOneAsTheSheetGivesIt)
 {
+    const std::pair<const char*, int32_t> kAttributes[] = {
+        {"strength", kStrength}, {"agility", kAgility}, {"intelligence", kIntelligence}};
     Roster heroes;
     BuildRoster(heroes);
     for (int32_t i = 1; i <= kHeroCount; ++i) {
         const hero& h = heroes[i];
-        SCOPED_TRACE(h.Name);
+        const test::GoldenRow& sheet = test::Golden(i, 1);
+        SCOPED_TRACE(sheet.Text("name"));
+        EXPECT_EQ(h.Name, sheet.Text("name"));
         EXPECT_EQ(h.Level, 1);
-        // The level-one figures are whole: the sheet's primary attribute.
-        const test::GoldenRow sheet = test::Golden(i, 1);
+        EXPECT_EQ(h.Strength, sheet.Number("strength"));
+        EXPECT_EQ(h.Agility, sheet.Number("agility"));
+        EXPECT_EQ(h.Intelligence, sheet.Number("intelligence"));
+        const auto primary = std::find_if(std::begin(kAttributes), std::end(kAttributes),
+                                          [&](const auto& a) { return sheet.Text("primary") == a.first; });
+        ASSERT_NE(primary, std::end(kAttributes)) << sheet.Text("primary");
+        EXPECT_EQ(h.PrimaryAttribute, primary->second);
         EXPECT_EQ(h.PrimaryValue, sheet.Number(sheet.Text("primary")));
-        EXPECT_GE(h.PrimaryAttribute, 1);
-        EXPECT_LE(h.PrimaryAttribute, 3);
-        for (int32_t l = 2; l <= kMaxLevel; ++l) EXPECT_LE(h.Armor[l - 1], h.Armor[l]);
+        EXPECT_EQ(h.Ranged, sheet.Text("attack_range") != "Meele");
+        EXPECT_EQ(h.DamageSpread, sheet.Number("damage_max") - sheet.Number("damage_min"));
+        for (int32_t l = kMinLevel; l <= kMaxLevel; ++l) {
+            EXPECT_EQ(h.Armor[l], test::Golden(i, l).Number("armor")) << "level " << l;
+            if (l > kMinLevel) {
+                EXPECT_LE(h.Armor[l - 1], h.Armor[l]) << "level " << l;
+            }
+        }
     }
 }
 
@@ -31,31 +50,23 @@ TEST(Roster, BuildsEveryHeroAtLevelOneWithItsPrimaryValue)
 // nowhere, so its odd spellings are pinned here.
 TEST(Roster, KeepsTheStoredRaceTextsAsTyped)
 {
-    const std::pair<int32_t, const char*> kRaces[] = {
-        {1, "Human"},       {2, "Human"},       {6, "Orcs"},   {7, "Orc"},    {12, "Undeads"},
-        {13, "Night Elfs"}, {16, "Night Elfs"}, {18, "Human"}, {23, "Human"}, {24, "Human"},
+    struct Races {
+        int32_t first, last;
+        const char* race;
+    };
+    const Races kRaces[] = {
+        {1, 4, "Human"},      {5, 6, "Orcs"},        {7, 7, "Orc"},    {8, 8, "Orcs"},
+        {9, 12, "Undeads"},   {13, 16, "Night Elfs"}, {17, 24, "Human"},
     };
     Roster heroes;
     BuildRoster(heroes);
-    for (const auto& [index, race] : kRaces) EXPECT_EQ(heroes[index].Race, race) << index;
-}
-
-TEST(Roster, TableHasItsDocumentedShape)
-{
-    Roster heroes;
-    BuildRoster(heroes);
-    std::vector<int32_t> ranged, strength, agility, intelligence;
-    for (int32_t i = 1; i <= kHeroCount; ++i) {
-        if (heroes[i].Ranged) ranged.push_back(i);
-        (heroes[i].PrimaryAttribute == 1   ? strength
-         : heroes[i].PrimaryAttribute == 2 ? agility
-                                           : intelligence)
-            .push_back(i);
+    int32_t next = 1;
+    for (const Races& r : kRaces) {
+        ASSERT_EQ(r.first, next);
+        for (int32_t i = r.first; i <= r.last; ++i) EXPECT_EQ(heroes[i].Race, r.race) << i;
+        next = r.last + 1;
     }
-    EXPECT_EQ(ranged, (std::vector<int32_t>{1, 4, 5, 8, 11, 13, 14, 17, 23}));
-    EXPECT_EQ(strength, (std::vector<int32_t>{2, 3, 7, 9, 10, 12, 19, 20, 21, 24}));
-    EXPECT_EQ(agility, (std::vector<int32_t>{6, 8, 13, 15, 16, 18, 23}));
-    EXPECT_EQ(intelligence, (std::vector<int32_t>{1, 4, 5, 11, 14, 17, 22}));
+    EXPECT_EQ(next, kHeroCount + 1);
 }
 
 TEST(Roster, RebuildOverwritesEveryField)

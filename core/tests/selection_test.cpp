@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "core/tests/design_texts.h"
 #include "core/tests/golden_sheet.h"
 #include "core/tests/recording_view.h"
 
@@ -12,37 +16,42 @@ namespace {
 
 using test::Rig;
 
+// A window-less view made from nothing, held to the design's list of what
+// each control holds before the first hero is shown: each slot is found
+// there by its control and property, with the design's text, and no
+// designed text lacks its slot.
 TEST(Activation, TheViewStartsAsTheWindowIsDesigned)
 {
     const DisplayState view;
-    const std::pair<TextSlot, std::string_view> kPlaceholders[] = {
-        {TextSlot::GroupBox1Caption, "Hero name"},
-        {TextSlot::Label5Caption, "race:"},
-        {TextSlot::Label6Caption, "damage"},
-        {TextSlot::Label7Caption, "armor"},
-    };
+    std::size_t found = 0;
     for (const TextSlot slot : AllSlots<TextSlot>()) {
-        std::string_view designed;
-        for (const auto& [s, text] : kPlaceholders)
-            if (s == slot) designed = text;
-        EXPECT_EQ(view.Text(slot), designed) << SlotName(slot);
+        const auto designed = std::find_if(
+            std::begin(test::kStartTextsDesign), std::end(test::kStartTextsDesign),
+            [&](const test::DesignedStartText& d) {
+                return SlotName(slot) == std::string(d.Control) + "." + d.Property;
+            });
+        ASSERT_NE(designed, std::end(test::kStartTextsDesign)) << SlotName(slot) << " is not in the design";
+        EXPECT_EQ(view.Text(slot), designed->Text) << SlotName(slot);
+        ++found;
     }
-    for (const FlagSlot slot : AllSlots<FlagSlot>()) EXPECT_TRUE(view.Flag(slot)) << SlotName(slot);
+    EXPECT_EQ(found, std::size(test::kStartTextsDesign));
 
-    struct Field {
-        const SpinEditModel& model;
-        int32_t min, max;
-        std::u32string text;
-    };
-    const Field kFields[] = {{view.SpinEdit(1), 1, 10, U"1"},
-                             {view.SpinEdit(2), 14, 99, U"14"},
-                             {view.SpinEdit(3), 10, 99, U"10"},
-                             {view.SpinEdit(4), 10, 99, U"10"}};
-    for (const Field& f : kFields) {
-        EXPECT_EQ(f.model.MinValue(), f.min);
-        EXPECT_EQ(f.model.MaxValue(), f.max);
-        EXPECT_EQ(f.model.Text(), f.text);
-        EXPECT_EQ(f.model.MaxLength(), 2u);
+    ASSERT_EQ(kSlotCount<FlagSlot>, std::size(test::kStartShownDesign));
+    for (const FlagSlot slot : AllSlots<FlagSlot>()) {
+        const std::size_t i = static_cast<std::size_t>(slot);
+        EXPECT_EQ(SlotName(slot), std::string(test::kStartShownDesign[i]) + ".Visible");
+        EXPECT_TRUE(view.Flag(slot)) << SlotName(slot);
+    }
+
+    ASSERT_EQ(std::size(test::kSpinEditsDesign), static_cast<std::size_t>(kSpinEditCount));
+    for (int32_t n = 1; n <= kSpinEditCount; ++n) {
+        const test::DesignedSpinEdit& d = test::kSpinEditsDesign[n - 1];
+        const SpinEditModel& field = view.SpinEdit(n);
+        SCOPED_TRACE(d.Control);
+        EXPECT_EQ(field.MinValue(), d.MinValue);
+        EXPECT_EQ(field.MaxValue(), d.MaxValue);
+        EXPECT_EQ(field.Text(), ToU32(std::to_string(d.Value)));
+        EXPECT_EQ(field.MaxLength(), test::kSpinEditCharactersDesign);
     }
 }
 
@@ -56,9 +65,11 @@ TEST(Activation, ShowsHeroOneAndRunsOnce)
     EXPECT_EQ(calc.LevelDirection, 0);
     EXPECT_EQ(calc.LevelDelta, 0);
     ASSERT_GE(view.log.size(), 3u);
-    EXPECT_EQ(view.log[0], "Image3.Hint=" + std::string(kStrengthHint));
-    EXPECT_EQ(view.log[1], "Image4.Hint=" + std::string(kAgilityHint));
-    EXPECT_EQ(view.log[2], "Image5.Hint=" + std::string(kIntelligenceHint));
+    // The attribute hints first, as the design words them.
+    for (std::size_t i = 0; i < test::kAttributeHintsDesign.size(); ++i) {
+        const test::DesignedHint& hint = test::kAttributeHintsDesign[i];
+        EXPECT_EQ(view.log[i], std::string(hint.Control) + ".Hint=" + hint.Text());
+    }
     EXPECT_EQ(view.log.back(), "Image5.Visible=true");
     EXPECT_EQ(view.Text(TextSlot::GroupBox1Caption), " Archmage ");
     EXPECT_EQ(view.SpinEdit(1).Text(), U"1");  // the field is not touched
@@ -70,12 +81,20 @@ TEST(Activation, ShowsHeroOneAndRunsOnce)
     EXPECT_EQ(calc.CurrentHero, 3);
 }
 
-TEST(Activation, AttributeHintsHaveTheirExactLengthAndNoLineFeed)
+// Each hint is the design's lines, one carriage return between two, as many
+// characters as the design counts.
+TEST(Activation, AttributeHintsAreTheDesignsLines)
 {
-    EXPECT_EQ(kStrengthHint.size(), 132u);
-    EXPECT_EQ(kAgilityHint.size(), 81u);
-    EXPECT_EQ(kIntelligenceHint.size(), 125u);
-    for (auto hint : {kStrengthHint, kAgilityHint, kIntelligenceHint}) {
+    const std::pair<std::string_view, const test::DesignedHint&> kHints[] = {
+        {kStrengthHint, test::kAttributeHintsDesign[0]},
+        {kAgilityHint, test::kAttributeHintsDesign[1]},
+        {kIntelligenceHint, test::kAttributeHintsDesign[2]},
+    };
+    for (const auto& [hint, designed] : kHints) {
+        SCOPED_TRACE(designed.Control);
+        EXPECT_EQ(designed.Text().size(), designed.Characters);  // the lines as typed here
+        EXPECT_EQ(hint, designed.Text());
+        EXPECT_EQ(hint.size(), designed.Characters);
         EXPECT_EQ(hint.find('\n'), std::string_view::npos);
         EXPECT_NE(hint.back(), '\r');
         EXPECT_EQ(hint.substr(0, 2), "  ");

@@ -28,8 +28,8 @@ ICON_SIZES = {
 }
 
 OLIVE = (128, 128, 0)
-# The high-resolution renderings, NAME@2x.bmp and NAME@3x.bmp (the program
-# icon's as program-48@2x.png and @3x.png).
+# The high-resolution renderings, NAME@2x.bmp and NAME@3x.bmp (the window
+# icon's as program-48@2x.bmp and @3x.bmp).
 HIGH_SCALES = (2, 3)
 
 
@@ -115,6 +115,30 @@ def check_glyph(path, problems, scale=1):
                   f"{name}: {info['width']} x {info['height']}, want {want[0]} x {want[1]}")
     if info["bpp"] == 4:
         problems.need(rows[-1][0] == OLIVE, f"{name}: lower-left pixel {rows[-1][0]} is not olive")
+
+
+def check_bmp32(path, size, problems):
+    """The window's icon: 32 bits with an alpha channel (BITMAPV4HEADER,
+    BI_BITFIELDS masks for blue, green, red, alpha bytes), bottom-up, with
+    both see-through and opaque pixels."""
+    name = os.path.basename(path)
+    with open(path, "rb") as f:
+        data = f.read()
+    if not problems.need(len(data) >= 122 and data[:2] == b"BM", f"{name}: not a BMP"):
+        return
+    file_size, _, _, offset = struct.unpack("<IHHI", data[2:14])
+    hsize, w, h, planes, bpp, compression = struct.unpack("<IiiHHI", data[14:34])
+    masks = struct.unpack("<IIII", data[54:70])
+    problems.need(file_size == len(data), f"{name}: file size field {file_size} != {len(data)}")
+    problems.need(hsize == 108, f"{name}: header size {hsize}, want BITMAPV4HEADER (108)")
+    problems.need(planes == 1 and bpp == 32, f"{name}: planes {planes}, {bpp} bits per pixel")
+    problems.need(compression == 3, f"{name}: compression {compression}, want BI_BITFIELDS (3)")
+    problems.need(masks == (0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000),
+                  f"{name}: channel masks {[hex(m) for m in masks]}")
+    problems.need((w, h) == size, f"{name}: {w} x {h}, want {size[0]} x {size[1]} (bottom-up)")
+    problems.need(offset == 122 and len(data) - offset == 4 * w * abs(h), f"{name}: pixel data")
+    alphas = set(data[offset + 3::4])
+    problems.need(0 in alphas and 255 in alphas, f"{name}: alpha values {sorted(alphas)[:4]}...")
 
 
 def check_ico(path, problems):
@@ -210,8 +234,10 @@ def main():
         for glyph_name in ("ok-glyph", "ok-glyph-disabled"):
             if have(f"{glyph_name}@{s}x.bmp"):
                 check_glyph(os.path.join(folder, f"{glyph_name}@{s}x.bmp"), problems, s)
-        if have(f"program-48@{s}x.png"):
-            check_png(os.path.join(folder, f"program-48@{s}x.png"), (48 * s, 48 * s), problems)
+        if have(f"program-48@{s}x.bmp"):
+            check_bmp32(os.path.join(folder, f"program-48@{s}x.bmp"), (48 * s, 48 * s), problems)
+    if have("program-48.bmp"):
+        check_bmp32(os.path.join(folder, "program-48.bmp"), (48, 48), problems)
     if have("program.ico"):
         check_ico(os.path.join(folder, "program.ico"), problems)
     if have("program.icns"):

@@ -2,7 +2,7 @@
 
 Written by hand rather than through an imaging library so that every header
 field is exactly what the window code expects (24-bit BI_RGB, 4-bit paletted,
-classic 8-bit ICO with an AND mask), and so that regenerating needs nothing
+32-bit with alpha, classic 8-bit ICO with an AND mask), and so that regenerating needs nothing
 beyond Python and rsvg-convert.
 """
 
@@ -121,6 +121,31 @@ def write_bmp24(path, rows):
     info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
     with open(path, "wb") as f:
         f.write(header + info + pixels)
+
+
+def bmp32_bytes(rows):
+    """RGBA rows as a 32-bit BMP with its alpha channel: a BITMAPV4HEADER with
+    BI_BITFIELDS masks for blue, green, red and alpha bytes, bottom-up, not
+    premultiplied (the colour channels are stored as given)."""
+    h = len(rows)
+    w = len(rows[0])
+    pixels = bytearray()
+    for row in reversed(rows):
+        for r, g, b, a in row:
+            pixels += bytes((b, g, r, a))
+    offset = 14 + 108
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 108, w, h, 1, 32, 3, len(pixels), 2835, 2835, 0, 0)
+    # The channel masks, then the colour space ("sRGB"), whose end points and
+    # gamma go unused.
+    info += struct.pack("<IIII4s", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000, b"BGRs")
+    info += b"\x00" * 48
+    return header + info + bytes(pixels)
+
+
+def write_bmp32(path, rows):
+    with open(path, "wb") as f:
+        f.write(bmp32_bytes(rows))
 
 
 def write_bmp4(path, indices, palette):

@@ -4,8 +4,9 @@
 SVG drawings are rasterised by rsvg-convert at their exact pixel size; the
 pixels are then written out by imgio's own BMP/ICO writers. Every picture the
 window draws is also rendered at two and three times its size, as NAME@2x.bmp
-and NAME@3x.bmp in the 1x picture's own layout (the program icon as
-program-48@2x.png and @3x.png), for screens of that density.
+and NAME@3x.bmp in the 1x picture's own layout (the window's icon as
+program-48.bmp, program-48@2x.bmp and @3x.bmp, with alpha), for screens of
+that density.
 """
 
 import argparse
@@ -123,10 +124,12 @@ def main():
             imgio.write_png(os.path.join(args.out, f"program-{size}.png"), rows)
             if size == 48:
                 imgio.write_ico8(os.path.join(args.out, "program.ico"), rows, matte=(26, 16, 6))
+                # The window's icon, for the same decoder as the pictures.
+                imgio.write_bmp32(os.path.join(args.out, "program-48.bmp"), rows)
         for s in HIGH_SCALES:
             svg = icons.program(48 * s)
-            imgio.write_png(os.path.join(args.out, f"program-48@{s}x.png"),
-                            rasterise(svg, (48 * s, 48 * s), work))
+            imgio.write_bmp32(os.path.join(args.out, f"program-48@{s}x.bmp"),
+                              rasterise(svg, (48 * s, 48 * s), work))
 
         # The macOS application bundle's icon.
         imgio.write_icns(os.path.join(args.out, "program.icns"),

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "core/tests/design_texts.h"
 #include "core/tests/golden_sheet.h"
 #include "ui/design.h"
 #include "ui/form1.h"
@@ -36,6 +38,7 @@ struct Heard {
     QString inserted;  // TextUpdated
     QString textThen;  // TextUpdated: the whole text then
     int value = 0;     // ValueChanged
+    int start = -1, end = -1;  // TextSelectionChanged
 };
 QList<Heard>* heard = nullptr;
 
@@ -58,12 +61,27 @@ QList<int> Spins(int hero, int level)
 void Listen(QAccessibleEvent* event)
 {
     if (!heard) return;
-    Heard h{event->type(), event->object(), {}, {}, {}, {}, 0};
+    // Qt passes on only events of objects with a valid interface, as the
+    // desktop bridges do.
     QAccessibleInterface* iface = event->accessibleInterface();
+    Heard h{event->type(), event->object(), {}, {}, {}, {}, 0, -1, -1};
     switch (event->type()) {
     case QAccessible::NameChanged:
         if (iface) h.name = iface->text(QAccessible::Name);
         break;
+    case QAccessible::DescriptionChanged:
+        if (iface) h.name = iface->text(QAccessible::Description);
+        break;
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+        if (iface) h.name = iface->text(QAccessible::Name);
+        break;
+    case QAccessible::TextSelectionChanged: {
+        auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        h.start = selection->selectionStart();
+        h.end = selection->selectionEnd();
+        break;
+    }
     case QAccessible::TextUpdated: {
         auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
         h.removed = update->textRemoved();
@@ -74,7 +92,7 @@ void Listen(QAccessibleEvent* event)
     case QAccessible::ValueChanged:
         h.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt();
         break;
-    default: return;
+    default: break;
     }
     heard->append(h);
 }
@@ -169,14 +187,15 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");  // of the text interface; empty: none asked
-        QTest::addColumn<QString>("label");  // the caption it is labelled by
+        QTest::addColumn<QString>("label");  // the caption it is labelled by; empty: none
         using A = QAccessible;
         QTest::newRow("hero's group") << "GroupBox1" << int(A::Grouping) << Sheet(1, 1, "name") << "" << "";
         QTest::newRow("statistics") << "GroupBox2" << int(A::Grouping) << "Statistics" << "" << "";
         QTest::newRow("race") << "Label5" << int(A::StaticText) << Sheet(1, 1, "race") << "" << "Label1";
         QTest::newRow("damage") << "Label6" << int(A::StaticText) << Damage(1, 1) << "" << "Label3";
         QTest::newRow("armor") << "Label7" << int(A::StaticText) << Sheet(1, 1, "armor") << "" << "Label4";
-        QTest::newRow("level") << "SpinEdit1" << int(A::SpinBox) << "Level" << "1" << "Label2";
+        // Named after its caption, not labelled by it (see below).
+        QTest::newRow("level") << "SpinEdit1" << int(A::SpinBox) << "Level" << "1" << "";
         QTest::newRow("strength") << "SpinEdit2" << int(A::SpinBox) << "Strength" << Sheet(1, 1, "strength") << "Label9";
         QTest::newRow("agility") << "SpinEdit3" << int(A::SpinBox) << "Agility" << Sheet(1, 1, "agility") << "Label10";
         QTest::newRow("intelligence") << "SpinEdit4" << int(A::SpinBox) << "Intelligence" << Sheet(1, 1, "intelligence")
@@ -199,7 +218,10 @@ private slots:
             QCOMPARE(Of(w)->text(QAccessible::Value), text);
         }
         if (label.isEmpty()) {
-            QVERIFY(Related(w, QAccessible::Label).isEmpty());
+            // At most its group, as Qt labels a captioned group's controls.
+            QList<QObject*> group;
+            if (qobject_cast<QGroupBox*>(w->parentWidget())) group.append(w->parentWidget());
+            QCOMPARE(Related(w, QAccessible::Label), group);
         } else {
             // Labelled by its caption, and (as Qt labels a group box's
             // controls) by its group.
@@ -235,12 +257,13 @@ private slots:
     {
         QTest::addColumn<int>("hero");
         QTest::addColumn<QString>("level");
-        // level, strength, agility, intelligence; 0: as the field reads
+        // level, strength, agility, intelligence
         QTest::addColumn<QList<int>>("values");
         QTest::newRow("Archmage at 1") << 1 << "" << Spins(1, 1);
         QTest::newRow("Archmage at 10") << 1 << "10" << Spins(1, 10);
         QTest::newRow("Blade Master at 1") << 6 << "" << Spins(6, 1);
-        QTest::newRow("Mountin King at 4") << 2 << "4" << QList<int>{4, 0, 15, 0};
+        // Agility 15.5: the box shows its whole part.
+        QTest::newRow("Mountin King at 4") << 2 << "4" << Spins(2, 4);
     }
     void spinValues()
     {
@@ -252,7 +275,7 @@ private slots:
         for (int n = 1; n <= 4; ++n) {
             QAccessibleValueInterface* v = Of(form->SpinEdit(n))->valueInterface();
             QVERIFY(v);
-            const int expected = values[n - 1] ? values[n - 1] : form->SpinEdit(n)->model().Value();
+            const int expected = values[n - 1];
             QCOMPARE(v->currentValue().toInt(), expected);
             QCOMPARE(TextOf(form->SpinEdit(n)), QString::number(expected));
             // The attribute boxes' minimum follows the figure.
@@ -273,6 +296,131 @@ private slots:
         QCOMPARE(form->SpinEdit(2)->text(), strength);
     }
 
+    // A reader says a focused field's label, its role and its name ("Where
+    // am I"): the level field is named "Level" and labelled by nothing
+    // else, so "Level" is heard once.
+    void levelFieldIsNamedNotLabelledByItsCaption()
+    {
+        QCOMPARE(NameOf(form->SpinEdit(1)), QStringLiteral("Level"));
+        QCOMPARE(NameOf(form->Label(2)), QStringLiteral("Level"));
+        QVERIFY(!Related(form->SpinEdit(1), QAccessible::Label).contains(form->Label(2)));
+        QVERIFY(Related(form->Label(2), QAccessible::Labelled).isEmpty());
+    }
+
+    // The value is the level in use, the text stays as typed.
+    void levelValueIsTheLevelInUse_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::newRow("7") << "7" << 7;
+        QTest::newRow("15, above the range") << "15" << 10;
+        QTest::newRow("0, below it") << "0" << 1;
+        QTest::newRow("-3") << "-3" << 1;
+        QTest::newRow("a lone sign") << "-" << 1;
+    }
+    void levelValueIsTheLevelInUse()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        TypeLevel(typed);
+        QCOMPARE(TextOf(form->SpinEdit(1)), typed);
+        QAccessibleValueInterface* v = Of(form->SpinEdit(1))->valueInterface();
+        QCOMPARE(v->currentValue().toInt(), value);
+        QVERIFY(v->minimumValue().toInt() <= value && value <= v->maximumValue().toInt());
+        // The figures are that level's.
+        QCOMPARE(form->core().Heroes[1].Level, value);
+        const Heard* told = Last(QAccessible::ValueChanged, form->SpinEdit(1));
+        QVERIFY(told);
+        QCOMPARE(told->value, value);
+    }
+
+    // Ctrl+A in the level field: the selection is the focused field's, and
+    // nothing the editor says of itself reaches the desktop.
+    void selectAllIsTheLevelFieldsSelection()
+    {
+        TypeLevel(QStringLiteral("7"));
+        events.clear();
+        QSignalSpy editorSelection(LevelEdit(), &QLineEdit::selectionChanged);
+        QTest::keyClick(form->SpinEdit(1), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(LevelEdit()->selectedText(), QStringLiteral("7"));
+        const Heard* selected = Last(QAccessible::TextSelectionChanged, form->SpinEdit(1));
+        QVERIFY(selected);
+        QCOMPARE(selected->start, 0);
+        QCOMPARE(selected->end, 1);
+        int start = -1, end = -1;
+        QAccessibleTextInterface* text = Of(form->SpinEdit(1))->textInterface();
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 1));
+        // Typed over, the selection goes: told as well.
+        QTest::keyClicks(form->SpinEdit(1), QStringLiteral("3"));
+        QCOMPARE(Last(QAccessible::TextSelectionChanged, form->SpinEdit(1))->start, -1);
+        // Qt's line editor told of its own selection, its text and caret
+        // twice; none of it was passed on.
+        QCOMPARE(editorSelection.size(), 2);
+        for (const Heard& h : events) QVERIFY2(h.control != LevelEdit(), qPrintable(QString::number(h.type)));
+    }
+
+    // --- a hero chosen, told by a notification while the focus stays
+
+    void choosingAHeroSaysItsName_data()
+    {
+        QTest::addColumn<QString>("level");  // typed first; empty: none
+        QTest::addColumn<QList<int>>("heroes");  // clicked in turn
+        QTest::addColumn<bool>("byMouse");  // else by the button's action
+        QTest::addColumn<QStringList>("said");  // the notice's messages, in order
+        QTest::newRow("at level 1, by the action") << "" << QList<int>{6} << false << QStringList{Sheet(6, 1, "name")};
+        QTest::newRow("at level 1, by the mouse") << "" << QList<int>{9} << true << QStringList{Sheet(9, 1, "name")};
+        QTest::newRow("at level 7, by the mouse") << "7" << QList<int>{6} << true << QStringList{Sheet(6, 1, "name")};
+        // The hero on show: the level (if any) is what changes, not the hero.
+        QTest::newRow("the hero on show, at level 7") << "7" << QList<int>{1} << true << QStringList{};
+        QTest::newRow("the hero on show, at level 1") << "" << QList<int>{1} << false << QStringList{};
+        QTest::newRow("a double click") << "" << QList<int>{6, 6} << true << QStringList{Sheet(6, 1, "name")};
+        QTest::newRow("one hero, then another") << "" << QList<int>{6, 9} << false
+                                                << QStringList{Sheet(6, 1, "name"), Sheet(9, 1, "name")};
+    }
+    void choosingAHeroSaysItsName()
+    {
+        QFETCH(QString, level);
+        QFETCH(QList<int>, heroes);
+        QFETCH(bool, byMouse);
+        QFETCH(QStringList, said);
+        if (!level.isEmpty()) TypeLevel(level);
+        events.clear();
+        for (int hero : heroes) {
+            if (byMouse) {
+                const QPoint centre = form->SpeedButton(hero)->geometry().center();
+                QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, form->client->mapTo(form.get(), centre));
+            } else {
+                Of(form->SpeedButton(hero))->actionInterface()->doAction(QStringLiteral("click"));
+            }
+        }
+        QAccessibleInterface* notice = Of(form->HeroNotice);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        // Each message is named before it shows, so that a reader reads the
+        // new name as it presents the notification.
+        QStringList shown;
+        QString named;
+        for (const Heard& h : events) {
+            if (h.control != form->HeroNotice) continue;
+            if (h.type == QAccessible::NameChanged) named = h.name;
+            if (h.type == QAccessible::ObjectShow) {
+                QCOMPARE(h.name, named);
+                shown << h.name;
+            }
+        }
+        QCOMPARE(shown, said);
+        if (!said.isEmpty()) {
+            QVERIFY(!notice->state().invisible);
+            QCOMPARE(notice->text(QAccessible::Name), said.last());
+        }
+        // It takes neither the focus nor room on screen.
+        QCOMPARE(QApplication::focusWidget(), form->SpinEdit(1));
+        QVERIFY(!notice->state().focusable);
+        QVERIFY(notice->rect().isEmpty());
+        QCOMPARE(form->HeroNotice->childAt(0, 0), nullptr);
+    }
+
     // --- hero buttons and pictures
 
     void heroButtonsAreRadioButtonsCheckedWhileDown()
@@ -280,7 +428,7 @@ private slots:
         for (int n = 1; n <= kHeroCount; ++n) {
             QAccessibleInterface* b = Of(form->SpeedButton(n));
             QCOMPARE(b->role(), QAccessible::RadioButton);
-            QCOMPARE(b->text(QAccessible::Name), form->SpeedButton(n)->accessibleName());
+            QCOMPARE(b->text(QAccessible::Name), Sheet(n, 1, "name"));
             QVERIFY(b->state().checkable);
             QCOMPARE(bool(b->state().checked), n == 1);
             QVERIFY(!b->state().focusable);
@@ -341,25 +489,149 @@ private slots:
         page.close();
         const QString dataBefore = SetDataFolder(data.path());
         const auto restore = qScopeGuard([&] { SetDataFolder(dataBefore); });
+        // Each icon's hint for hero 1, in lines as the design words them.
+        const auto designed = [](int n) {
+            using namespace vellmar::test;
+            if (n == TForm1::kAttackImage) return AttackHintDesign(Sheet(1, 1, "attack_range").toStdString(), '\n');
+            if (n == TForm1::kArmorImage) return ArmorHintDesign(Sheet(1, 1, "damage_reduction").toStdString(), '\n');
+            return kAttributeHintsDesign[n - TForm1::kStrengthImage].Text('\n');
+        };
         for (int n = 1; n <= 5; ++n) {
             PictureBox* image = form->Image(n);
-            QAccessibleInterface* i = Of(image);
+            // Names are read by a voice, which would say "colon".
+            QVERIFY2(!image->accessibleName().contains(QLatin1Char(':')), qPrintable(image->accessibleName()));
+            if (n >= TForm1::kStrengthImage) {
+                // The primary attribute's icons are read through their stack.
+                QVERIFY(!Of(image)->isValid());
+                if (!image->isVisible()) continue;
+            }
+            QAccessibleInterface* i = n >= TForm1::kStrengthImage ? Of(form->PrimaryIcon) : Of(image);
             QCOMPARE(i->role(), QAccessible::Graphic);
             QCOMPARE(i->text(QAccessible::Name), image->accessibleName());
-            QString lines = image->hint();
-            lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            QVERIFY(!lines.isEmpty());
+            const QString lines = QString::fromStdString(designed(n));
             QCOMPARE(i->text(QAccessible::Description), lines);
             QCOMPARE(i->imageInterface()->imageDescription(), lines);
             QCOMPARE(i->imageInterface()->imageSize(), image->picture().size());
             const bool opens = n <= 2;
-            QCOMPARE(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
-                     opens);
-            i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QAccessibleActionInterface* actions = i->actionInterface();
+            QCOMPARE(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()), opens);
+            if (actions) actions->doAction(QAccessibleActionInterface::pressAction());
         }
         // Only the attack-type and armor-type icons open the armor page.
         QCOMPARE(shell->calls.size(), 2);
+        QCOMPARE(Of(form->Image(1))->text(QAccessible::Name), QStringLiteral("Attack type, hero"));
+        QCOMPARE(Of(form->Image(2))->text(QAccessible::Name), QStringLiteral("Armor type, hero"));
         for (const QUrl& url : shell->calls) QCOMPARE(url, LocalDocument(QStringLiteral("armor.html")));
+    }
+
+    // The three stacked icons are one picture to a reader, always there,
+    // following the primary attribute; the window draws them as before.
+    void primaryAttributeIsOnePicture_data()
+    {
+        QTest::addColumn<int>("hero");
+        QTest::addColumn<int>("image");  // the one on show
+        QTest::newRow("Archmage, intelligence") << 1 << int(TForm1::kIntelligenceImage);
+        QTest::newRow("Blade Master, agility") << 6 << int(TForm1::kAgilityImage);
+        QTest::newRow("Death Knight, strength") << 9 << int(TForm1::kStrengthImage);
+    }
+    void primaryAttributeIsOnePicture()
+    {
+        QFETCH(int, hero);
+        QFETCH(int, image);
+        form->SpeedButton(hero)->click();
+        for (int n = TForm1::kStrengthImage; n <= TForm1::kIntelligenceImage; ++n)
+            QCOMPARE(form->Image(n)->isVisible(), n == image);
+        QAccessibleInterface* group = Of(form->GroupBox1);
+        QAccessibleInterface* stack = Of(form->PrimaryIcon);
+        QList<QAccessibleInterface*> pictures;
+        for (int i = 0; i < group->childCount(); ++i) {
+            QAccessibleInterface* child = group->child(i);
+            QVERIFY(child && child->isValid());
+            QCOMPARE(group->indexOfChild(child), i);
+            QCOMPARE(child->parent()->object(), form->GroupBox1);
+            if (child->role() == QAccessible::Graphic) pictures << child;
+        }
+        QCOMPARE(pictures, (QList<QAccessibleInterface*>{Of(form->Image(1)), Of(form->Image(2)), stack}));
+        const QString name = QStringLiteral("Primary attribute, ") + Sheet(hero, 1, "primary");
+        QCOMPARE(stack->text(QAccessible::Name), name);
+        QCOMPARE(form->Image(image)->accessibleName(), name);
+        const QString hint =
+            QString::fromStdString(vellmar::test::kAttributeHintsDesign[image - TForm1::kStrengthImage].Text('\n'));
+        QCOMPARE(stack->text(QAccessible::Description), hint);
+        QCOMPARE(stack->imageInterface()->imageSize(), form->Image(image)->picture().size());
+        QVERIFY(!stack->state().invisible);
+        const QRect shownAt(form->Image(image)->mapToGlobal(QPoint(0, 0)), form->Image(image)->size());
+        QCOMPARE(stack->rect(), shownAt);
+        QCOMPARE(group->childAt(shownAt.center().x(), shownAt.center().y()), stack);
+        // Its name is also its text, for a reviewing reader to read afresh.
+        QCOMPARE(TextOf(form->PrimaryIcon).trimmed(), name);
+    }
+
+    void primaryAttributeChangeIsTold()
+    {
+        form->SpeedButton(9)->click();
+        const Heard* name = Last(QAccessible::NameChanged, form->PrimaryIcon);
+        QVERIFY(name);
+        QCOMPARE(name->name, QStringLiteral("Primary attribute, strength"));
+        QVERIFY(Last(QAccessible::DescriptionChanged, form->PrimaryIcon));
+        // The stacked icons' own showing and hiding goes nowhere.
+        for (const Heard& h : events) QVERIFY(!form->PrimaryIcon->Holds(h.control));
+        // Nothing is told while the attribute stays.
+        events.clear();
+        form->SpeedButton(10)->click();  // Dread Lord, strength too
+        QVERIFY(!Last(QAccessible::NameChanged, form->PrimaryIcon));
+    }
+
+    // The hero's name, race, damage and armor are read as text, each
+    // character where it is drawn; a text that changes length with the hero
+    // is padded with blanks to the longest it can be, which take no room.
+    void shownTexts_data()
+    {
+        QTest::addColumn<int>("hero");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("columns");  // the text's length, blanks included
+        const int longestName = 21;  // "Priestess of the Moon"
+        const int longestRace = 11;  // "Night Elves"
+        const int longestPrimary = 31;  // "Primary attribute, intelligence"
+        for (int hero : {1, 9, 13}) {
+            const QByteArray of = Sheet(hero, 1, "name").toUtf8() + ": ";
+            QTest::newRow(of + "name") << hero << "GroupBox1" << Sheet(hero, 1, "name") << longestName;
+            QTest::newRow(of + "race") << hero << "Label5" << Sheet(hero, 1, "race") << longestRace;
+            QTest::newRow(of + "damage") << hero << "Label6" << Damage(hero, 1) << int(Damage(hero, 1).size());
+            QTest::newRow(of + "armor") << hero << "Label7" << Sheet(hero, 1, "armor") << 1;
+            QTest::newRow(of + "primary") << hero << "PrimaryIcon"
+                                          << QStringLiteral("Primary attribute, ") + Sheet(hero, 1, "primary")
+                                          << longestPrimary;
+        }
+        QTest::newRow("statistics") << 1 << "GroupBox2" << "Statistics" << 10;
+    }
+    void shownTexts()
+    {
+        QFETCH(int, hero);
+        QFETCH(QString, control);
+        QFETCH(QString, shown);
+        QFETCH(int, columns);
+        form->SpeedButton(hero)->click();
+        QObject* o = form->findChild<QObject*>(control);
+        QVERIFY(o);
+        QAccessibleTextInterface* text = Of(o)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), columns);
+        QCOMPARE(TextOf(o), shown + QString(columns - shown.size(), QLatin1Char(' ')));
+        QCOMPARE(text->text(0, int(shown.size())), shown);
+        QCOMPARE(NameOf(o), shown);
+        // Each shown character within the object's place, left to right;
+        // the blanks nowhere.
+        const QRect place = Of(o)->rect();
+        int right = place.left();
+        for (int i = 0; i < shown.size(); ++i) {
+            const QRect r = text->characterRect(i);
+            QVERIFY2(place.contains(r.center()), qPrintable(QString::number(i)));
+            QVERIFY(r.left() >= right || control == QLatin1String("PrimaryIcon"));
+            right = r.right();
+        }
+        for (int i = int(shown.size()); i < columns; ++i) QVERIFY(text->characterRect(i).isNull());
     }
 
     // --- what a screen reader hears of changes

@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QToolButton>
 #include <QtTest>
 
 #include "ui/design.h"
@@ -448,6 +451,38 @@ private slots:
         }
         for (PictureBox* icon : form->Images)
             if (icon->isVisible()) check(icon, icon->picture(), {0, 0}, 22);
+    }
+
+    void narrowMenuBarShowsTheStylesOverflowArrow()
+    {
+        // The program's bar always has room; a bar that has not shows its
+        // overflow button, whose arrow the application style reads only
+        // when it is first drawn, and draws it as the base style has it.
+        QMainWindow narrow;
+        for (const char* title : {"File", "Edit", "View", "Tools", "Window", "Help"})
+            narrow.menuBar()->addMenu(QString::fromLatin1(title));
+        narrow.setCentralWidget(new QWidget);
+        narrow.setFixedSize(90, 60);
+        narrow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+        auto* overflow = narrow.menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(overflow);
+        QTRY_VERIFY(overflow->isVisible());
+        const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+        QVERIFY(style && style->baseStyle());
+        const QIcon base = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr,
+                                                            narrow.menuBar());
+        const QIcon shown = overflow->icon();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.availableSizes(), base.availableSizes());
+        const QSize size = overflow->iconSize();
+        QCOMPARE(shown.pixmap(size, ratio).toImage(), base.pixmap(size, ratio).toImage());
+        // And the button draws it as it would the base style's own.
+        const QImage drawn = overflow->grab().toImage();
+        overflow->setIcon(base);
+        QCOMPARE(drawn, overflow->grab().toImage());
+        overflow->setIcon(QIcon());
+        QVERIFY(drawn != overflow->grab().toImage());
     }
 
     void iconsAndCheckMarkComeAtTheScreensDensity()

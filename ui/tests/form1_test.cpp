@@ -6,7 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/headless.h"
+#include "core/tests/design_texts.h"
+#include "core/tests/golden_sheet.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -17,12 +18,55 @@
 using namespace vellmar;
 using namespace vellmar::ui;
 
+namespace {
+
+// The hero buttons as the design lays them out: the hero each selects, named
+// as the design spells it, the button's place, whether it shows the pointing
+// hand, and its portrait's size.
+struct DesignedButton {
+    const char* hero;
+    int left, top;
+    bool hand;
+    int portraitWidth, portraitHeight;
+};
+const DesignedButton kHeroButtonsDesign[] = {
+    {"Archmage", 8, 8, true, 34, 34},
+    {"Mountin King", 44, 8, true, 34, 35},
+    {"Paladin", 80, 8, true, 35, 34},
+    {"Blood Mage", 116, 8, true, 34, 34},
+    {"Far Seer", 8, 44, true, 35, 35},
+    {"Blade Master", 44, 44, true, 34, 34},
+    {"Tauren Chieftain", 80, 44, true, 34, 34},
+    {"Shadow Hunter", 116, 44, true, 34, 35},
+    {"Death Knight", 8, 80, true, 34, 34},
+    {"Dread Lord", 44, 80, true, 34, 35},
+    {"Lich", 80, 80, true, 35, 34},
+    {"Crypt Lord", 116, 80, true, 34, 35},
+    {"Priestess of the Moon", 8, 116, true, 34, 34},
+    {"Keeper of the Grove", 44, 116, true, 34, 34},
+    {"Demon Hunter", 80, 116, true, 34, 34},
+    {"Warden", 116, 116, true, 34, 35},
+    {"Naga Sea Witch", 8, 152, true, 34, 34},
+    {"Dark Ranger", 44, 152, true, 34, 35},
+    {"Pandaren Brewmaster", 80, 152, true, 34, 34},
+    {"Pit Lord", 116, 152, true, 34, 35},
+    {"Beastmaster", 8, 188, true, 34, 35},
+    {"Goblin Tinker", 44, 188, false, 35, 35},
+    {"Firelord", 80, 188, false, 34, 34},
+    {"Goblin Alchemist", 116, 188, false, 34, 34},
+};
+static_assert(std::size(kHeroButtonsDesign) == kHeroCount);
+
+QString Designed(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
+
 class Form1Test : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TForm1> form;
-    std::unique_ptr<test::ShellRecorder> shell;
+    std::unique_ptr<ui::test::ShellRecorder> shell;
 
     // A click at a client-area point, routed by position like a real one.
     void ClickClient(QPoint p, Qt::MouseButton button = Qt::LeftButton)
@@ -95,9 +139,9 @@ private slots:
 
     void init()
     {
-        shell = std::make_unique<test::ShellRecorder>();
+        shell = std::make_unique<ui::test::ShellRecorder>();
         form = std::make_unique<TForm1>();
-        QVERIFY(test::ShowActive(*form));
+        QVERIFY(ui::test::ShowActive(*form));
     }
     void cleanup()
     {
@@ -144,10 +188,11 @@ private slots:
                                 << QString::fromStdString(text) << px << bold << underline << color
                                 << enabled;
         };
-        // What the activated window shows, from a window-less run of the same.
-        const HeadlessCalculator activated;
-        const auto shown = [&](TextSlot slot) { return activated.view.Text(slot); };
-        const auto value = [&](int32_t n) { return std::to_string(activated.view.SpinEdit(n).Value()); };
+        // What the activated window shows: hero 1 at level 1, as the
+        // reviewed sheet gives it.
+        const vellmar::test::GoldenRow& sheet = vellmar::test::Golden(1, 1);
+        const auto shown = [&](const char* column) { return sheet.Text(column); };
+        const std::string damage = shown("damage_min") + " - " + shown("damage_max");
         row("Bevel1", "client", {0, 3, 161, 230}, "", 0, false, false, {}, true);
         row("GroupBox1", "client", {168, 0, 161, 233}, "", 11, false, false, white, true);
         row("GroupBox2", "client", {336, 0, 161, 233}, " Statistics ", 11, false, false, white, true);
@@ -155,9 +200,9 @@ private slots:
         row("Label2", "GroupBox1", {8, 56, 36, 13}, "Level:", 11, true, true, grey, true);
         row("Label3", "GroupBox1", {8, 88, 51, 13}, "Damage:", 11, true, true, grey, true);
         row("Label4", "GroupBox1", {8, 120, 37, 13}, "Armor:", 11, true, true, grey, true);
-        row("Label5", "GroupBox1", {72, 24, 24, 13}, shown(TextSlot::Label5Caption), 11, false, false, yellow, true);
-        row("Label6", "GroupBox1", {72, 88, 58, 16}, shown(TextSlot::Label6Caption), 13, true, false, yellow, true);
-        row("Label7", "GroupBox1", {88, 120, 41, 16}, shown(TextSlot::Label7Caption), 13, true, false, yellow, true);
+        row("Label5", "GroupBox1", {72, 24, 24, 13}, shown("race"), 11, false, false, yellow, true);
+        row("Label6", "GroupBox1", {72, 88, 58, 16}, damage, 13, true, false, yellow, true);
+        row("Label7", "GroupBox1", {88, 120, 41, 16}, shown("armor"), 13, true, false, yellow, true);
         row("Label8", "GroupBox1", {8, 152, 98, 13}, "Primary Attribute:", 11, true, true, grey, true);
         row("Label9", "GroupBox2", {8, 24, 53, 13}, "Strength:", 11, true, true, grey, true);
         row("Label10", "GroupBox2", {8, 56, 39, 13}, "Agility:", 11, true, true, grey, true);
@@ -170,11 +215,11 @@ private slots:
         row("Image4", "GroupBox1", {128, 144, 25, 25}, "", 0, false, false, {}, true);
         row("Image5", "GroupBox1", {128, 144, 25, 25}, "", 0, false, false, {}, true);
         row("SpinEdit1", "GroupBox1", {72, 48, 41, 22}, "1", 11, false, false, black, true);
-        row("Edit1", "GroupBox2", {24, 144, 41, 21}, shown(TextSlot::Edit1Text), 11, false, false, {}, false);
-        row("Edit2", "GroupBox2", {96, 144, 41, 21}, shown(TextSlot::Edit2Text), 11, false, false, {}, false);
-        row("SpinEdit2", "GroupBox2", {88, 16, 49, 22}, value(2), 11, false, false, {}, false);
-        row("SpinEdit3", "GroupBox2", {88, 48, 49, 22}, value(3), 11, false, false, {}, false);
-        row("SpinEdit4", "GroupBox2", {88, 80, 49, 22}, value(4), 11, false, false, {}, false);
+        row("Edit1", "GroupBox2", {24, 144, 41, 21}, shown("health"), 11, false, false, {}, false);
+        row("Edit2", "GroupBox2", {96, 144, 41, 21}, shown("mana"), 11, false, false, {}, false);
+        row("SpinEdit2", "GroupBox2", {88, 16, 49, 22}, shown("strength"), 11, false, false, {}, false);
+        row("SpinEdit3", "GroupBox2", {88, 48, 49, 22}, shown("agility"), 11, false, false, {}, false);
+        row("SpinEdit4", "GroupBox2", {88, 80, 49, 22}, shown("intelligence"), 11, false, false, {}, false);
     }
 
     void controlTable()
@@ -267,14 +312,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->SpinEdit(1));
     }
 
-    void cursorsAndAccessibleNames()
+    void heroButtonsAsDesigned_data()
     {
-        for (int n = 1; n <= kHeroCount; ++n) {
-            HeroButton* b = form->SpeedButton(n);
-            QCOMPARE(b->cursor().shape(), n <= 21 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-            QCOMPARE(b->accessibleName(),
-                     QString::fromUtf8(RosterTable()[n].Name));
-        }
+        QTest::addColumn<int>("n");
+        for (int n = 1; n <= kHeroCount; ++n) QTest::newRow(kHeroButtonsDesign[n - 1].hero) << n;
+    }
+    void heroButtonsAsDesigned()
+    {
+        QFETCH(int, n);
+        const DesignedButton& d = kHeroButtonsDesign[n - 1];
+        HeroButton* b = form->SpeedButton(n);
+        QCOMPARE(b->geometry(), QRect(d.left, d.top, 38, 38));
+        QCOMPARE(b->cursor().shape(), d.hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QCOMPARE(b->accessibleName(), QString::fromUtf8(d.hero));
+        QCOMPARE(b->portrait().size(), QSize(d.portraitWidth, d.portraitHeight));
+    }
+
+    void imagesShowTheHandAndHaveNames()
+    {
         for (PictureBox* image : form->Images) {
             QCOMPARE(image->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(!image->accessibleName().isEmpty());
@@ -304,27 +359,36 @@ private slots:
         }
     }
 
-    void startsFromTheCoresDesignTable()
+    void startsAsDesigned()
     {
-        // Before its first activation the window shows what the window-less
-        // view starts with: both read the core's table.
+        // Before its first activation the window holds what the design gives
+        // each control, by the control's name and the property holding it.
         TForm1 fresh;
-        DisplayState designed;
-        QCOMPARE(fresh.GroupBox1->title(),
-                 QString::fromStdString(designed.Text(TextSlot::GroupBox1Caption)));
-        const std::pair<int, TextSlot> kLabels[] = {
-            {5, TextSlot::Label5Caption}, {6, TextSlot::Label6Caption}, {7, TextSlot::Label7Caption}};
-        for (const auto& [n, slot] : kLabels)
-            QCOMPARE(fresh.Label(n)->text(), QString::fromStdString(designed.Text(slot)));
-        QCOMPARE(fresh.Edit1->text(), QString());
-        QCOMPARE(fresh.Edit2->text(), QString());
-        for (int n = 3; n <= 5; ++n) QVERIFY(!fresh.Image(n)->isHidden());
-        for (int n = 1; n <= kSpinEditCount; ++n) {
-            const SpinEditModel& model = fresh.SpinEdit(n)->model();
-            const SpinEditModel& expected = designed.SpinEdit(n);
-            QCOMPARE(model.MinValue(), expected.MinValue());
-            QCOMPARE(model.MaxValue(), expected.MaxValue());
-            QVERIFY(model.Text() == expected.Text());
+        for (const vellmar::test::DesignedStartText& d : vellmar::test::kStartTextsDesign) {
+            QWidget* w = fresh.findChild<QWidget*>(QString::fromLatin1(d.Control));
+            QVERIFY2(w, d.Control);
+            QString property, held;
+            if (auto* box = qobject_cast<GroupBox*>(w)) {
+                property = QStringLiteral("Caption"), held = box->title();
+            } else if (auto* image = qobject_cast<PictureBox*>(w)) {
+                property = QStringLiteral("Hint"), held = image->hint();
+            } else if (auto* field = qobject_cast<DisplayField*>(w)) {
+                property = QStringLiteral("Text"), held = field->text();
+            } else if (auto* label = qobject_cast<QLabel*>(w)) {
+                property = QStringLiteral("Caption"), held = label->text();
+            }
+            QCOMPARE(property, QString::fromLatin1(d.Property));
+            QCOMPARE(held, Designed(d.Text));
+        }
+        for (const char* image : vellmar::test::kStartShownDesign)
+            QVERIFY2(!fresh.findChild<PictureBox*>(QString::fromLatin1(image))->isHidden(), image);
+        for (const vellmar::test::DesignedSpinEdit& d : vellmar::test::kSpinEditsDesign) {
+            auto* field = fresh.findChild<SpinField*>(QString::fromLatin1(d.Control));
+            QVERIFY2(field, d.Control);
+            QCOMPARE(field->model().MinValue(), d.MinValue);
+            QCOMPARE(field->model().MaxValue(), d.MaxValue);
+            QCOMPARE(field->text(), QString::number(d.Value));
+            QCOMPARE(field->model().MaxLength(), vellmar::test::kSpinEditCharactersDesign);
         }
     }
 
@@ -380,7 +444,7 @@ private slots:
         for (int n = 1; n <= kHeroCount; ++n) {
             ClickClient(ButtonCentre(n));
             QCOMPARE(form->core().CurrentHero, n);
-            QCOMPARE(Caption(), " " + QString::fromUtf8(RosterTable()[n].Name) + " ");
+            QCOMPARE(Caption(), " " + QString::fromUtf8(kHeroButtonsDesign[n - 1].hero) + " ");
             int down = 0;
             for (HeroButton* b : form->SpeedButtons) down += b->isChecked() ? 1 : 0;
             QCOMPARE(down, 1);
@@ -653,15 +717,16 @@ private slots:
     {
         QVERIFY(HintStyle::Application());
         QCOMPARE(HintStyle::Application()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 0);
-        const std::string_view attributes[] = {kStrengthHint, kAgilityHint, kIntelligenceHint};
-        for (int i = 3; i <= 5; ++i) {
-            QString want = QString::fromUtf8(attributes[i - 3].data(), qsizetype(attributes[i - 3].size()));
-            QCOMPARE(form->Image(i)->hint(), want);
-            QCOMPARE(form->Image(i)->toolTip(), want.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        // The design's lines, a line break between two.
+        for (const vellmar::test::DesignedHint& d : vellmar::test::kAttributeHintsDesign) {
+            auto* image = form->findChild<PictureBox*>(QString::fromLatin1(d.Control));
+            QVERIFY2(image, d.Control);
+            QCOMPARE(image->hint(), QString::fromStdString(d.Text('\r')));
+            QCOMPARE(image->toolTip(), QString::fromStdString(d.Text('\n')));
         }
         QCOMPARE(form->Image(1)->toolTip(),
                  QStringLiteral("Attack Type: Hero\nRange: 600\nHero attacks do reduced damage to Fortified armor"));
-        QVERIFY(form->Image(2)->toolTip().contains(QStringLiteral("\nDamage reducation (17%)\n")));
+        QCOMPARE(form->Image(2)->toolTip(), QString::fromStdString(vellmar::test::ArmorHintDesign("17", '\n')));
         for (PictureBox* image : form->Images) QCOMPARE(image->toolTipDuration(), 10000);
         // No other control has a hint.
         for (QWidget* w : form->findChildren<QWidget*>())
@@ -714,7 +779,7 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         // Exactly this message, which Qt writes to standard error as one line.
         QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("%1: armor.html not found in %2 or %3")
+                             qPrintable(QStringLiteral("%1: armor.html not found in '%2' or '%3'")
                                             .arg(QCoreApplication::applicationName(),
                                                  QDir::toNativeSeparators(folders.current.path()),
                                                  QDir::toNativeSeparators(folders.data.path()))));
@@ -735,7 +800,7 @@ private slots:
         QCOMPARE(shell->calls[0].toLocalFile(), folders.Document(folders.current));
         QFile::remove(folders.Document(folders.current));
         QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("%1: armor.html not found in %2; the program's folder "
+                             qPrintable(QStringLiteral("%1: armor.html not found in '%2'; the program's folder "
                                                        "cannot be known, so it was not searched")
                                             .arg(QCoreApplication::applicationName(),
                                                  QDir::toNativeSeparators(folders.current.path()))));

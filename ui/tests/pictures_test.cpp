@@ -2,10 +2,12 @@
 
 #include <QDirIterator>
 #include <QPainter>
+#include <QResource>
 #include <QtTest>
 
 #include "ui/drawing.h"
 #include "ui/pictures.h"
+#include "ui/scaled_picture.h"
 
 using namespace vellmar::ui;
 
@@ -50,6 +52,32 @@ QByteArray Bitmap(const BitmapFields& s, const QByteArray& pixels)
     b.append(s.palette);
     b.append(pixels);
     b.chop(s.cut);
+    return b;
+}
+
+// A 32-bit bitmap with the channel masks of a version 4 header (108 bytes:
+// the 40 of the first version, four masks, the colour space's 52) or of the
+// first version's header with the three colour masks after it.
+QByteArray AlphaBitmap(std::int32_t width, std::int32_t height, const QByteArray& pixels,
+                       std::uint32_t compression = 3, std::uint32_t infoSize = 108,
+                       const std::uint32_t (&masks)[4] = {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u})
+{
+    const std::uint32_t maskBytes = infoSize >= 56 ? 0 : 12;
+    const std::uint32_t pixelsAt = 14 + infoSize + maskBytes;
+    QByteArray b = "BM";
+    Put(b, static_cast<std::uint32_t>(pixelsAt + pixels.size()), 4);
+    Put(b, 0, 4);
+    Put(b, pixelsAt, 4);
+    Put(b, infoSize, 4);
+    Put(b, static_cast<std::uint32_t>(width), 4);
+    Put(b, static_cast<std::uint32_t>(height), 4);
+    Put(b, 1, 2);
+    Put(b, 32, 2);
+    Put(b, compression, 4);
+    b.append(QByteArray(4 * 5, '\0'));  // image size, resolution, colours
+    for (int i = 0; i < (infoSize >= 56 ? 4 : 3); ++i) Put(b, masks[i], 4);
+    b.append(QByteArray(14 + infoSize + maskBytes - b.size(), '\0'));
+    b.append(pixels);
     return b;
 }
 
@@ -176,6 +204,51 @@ private slots:
         fields.palette = QByteArray::fromHex("00000000" "0000ff00" "ff000000");
         fields.pixelsAt = 54 + 8;
         QVERIFY(DecodeBitmap(Bitmap(fields, rows)).isNull());
+    }
+
+    void alphaChannelIsPremultiplied()
+    {
+        // Blue, green, red, alpha: opaque red, white at half, see-through
+        // green; one row of three.
+        const QByteArray row = QByteArray::fromHex("0000ffff" "ffffff80" "00ff0000");
+        for (SeeThrough s : {SeeThrough::None, SeeThrough::LowerLeftColour}) {
+            const QImage image = DecodeBitmap(AlphaBitmap(3, 1, row), s);
+            QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(image.size(), QSize(3, 1));
+            // The lower-left colour is see-through too, where asked.
+            QCOMPARE(image.pixel(0, 0), s == SeeThrough::None ? qRgba(255, 0, 0, 255) : qRgba(0, 0, 0, 0));
+            QCOMPARE(image.pixel(1, 0), qRgba(128, 128, 128, 128));
+            QCOMPARE(image.pixel(2, 0), qRgba(0, 0, 0, 0));
+        }
+        // Only that layout: other masks, masks after a first-version header,
+        // or no masks at all give no image.
+        QVERIFY(DecodeBitmap(AlphaBitmap(3, 1, row, 3, 108, {0xff000000u, 0x00ff0000u, 0x0000ff00u, 0x000000ffu}))
+                    .isNull());
+        QVERIFY(DecodeBitmap(AlphaBitmap(3, 1, row, 3, 40)).isNull());
+        QVERIFY(DecodeBitmap(AlphaBitmap(3, 1, row, 0)).isNull());
+        QVERIFY(DecodeBitmap(AlphaBitmap(3, 1, row).chopped(1)).isNull());
+    }
+
+    void windowIconIsTheProgramIconsPixels()
+    {
+        // Every rendering as Qt's reader gives it, the 48-pixel one as the
+        // desktop's PNG of the same drawing.
+        int seen = 0;
+        for (QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("*.bmp")}); it.hasNext();) {
+            const QString path = it.next();
+            const QImage ours = DecodeBitmap(QResource(path).uncompressedData());
+            QVERIFY2(!ours.isNull(), qPrintable(path));
+            QImage qt = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            qt.setDevicePixelRatio(1);  // Qt's reader takes it from the "@3x" in the name
+            QCOMPARE(ours, qt);
+            if (it.fileName() == QStringLiteral("program-48.bmp")) {
+                QCOMPARE(ours, QImage(QStringLiteral(":/test/program-48.png"))
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+                QCOMPARE(ProgramIcon().pixmap(48, 48).toImage().convertToFormat(ours.format()), ours);
+            }
+            ++seen;
+        }
+        QCOMPARE(seen, 3);
     }
 
     void damagedOrForeignFilesGiveNoImage_data()

@@ -68,6 +68,6 @@ for (const compressed of [true, false]) {
 }
 console.log(JSON.stringify(result, null, 2));
 const c = result.compressed;
-console.log(`first window paint: median ${c.firstDrawMedianMs} ms of ${loads} cold loads (goal 1500, aim 1000); ` +
-            `transferred ${(c.transferredBytes / 1e6).toFixed(2)} MB compressed (goal 5, aim 4), ` +
+console.log(`first window paint: median ${c.firstDrawMedianMs} ms of ${loads} cold loads (goal 800); ` +
+            `transferred ${(c.transferredBytes / 1e6).toFixed(2)} MB compressed (goal 3.0 with brotli), ` +
             `${(result.raw.transferredBytes / 1e6).toFixed(2)} MB raw`);

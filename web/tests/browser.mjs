@@ -22,13 +22,23 @@ export function launchOptions() {
   };
 }
 
+// A screenshot through the DevTools protocol session `cdp`, for pages whose
+// zoom or density a test changes through it: Playwright's own screenshot
+// puts back the page's first metrics. `clip` in CSS pixels of the page.
+export async function captured(cdp, clip) {
+  const { data } = await cdp.send("Page.captureScreenshot", { format: "png", ...(clip && { clip: { ...clip, scale: 1 } }) });
+  return Buffer.from(data, "base64");
+}
+
 // The page's pixels in a rectangle given in CSS pixels ({x, y, width,
-// height}, plus an optional offset {x, y}), at the device's resolution.
-// The browser decodes its own screenshot.
-export async function pixels(page, area) {
+// height}, plus an optional offset {x, y}), at the device's resolution,
+// through `cdp` where given (see captured). The browser decodes its own
+// screenshot.
+export async function pixels(page, area, cdp = null) {
   const x = area.x + (area.offset?.x || 0), y = area.y + (area.offset?.y || 0);
-  const png = await page.screenshot({ clip: { x, y, width: area.width, height: area.height } });
-  const { width, height, data } = await page.evaluate(async (source) => {
+  const clip = { x, y, width: area.width, height: area.height };
+  const png = cdp ? await captured(cdp, clip) : await page.screenshot({ clip });
+  const { width, height, rgba } = await page.evaluate(async (source) => {
     const image = new Image();
     image.src = `data:image/png;base64,${source}`;
     await image.decode();
@@ -37,17 +47,30 @@ export async function pixels(page, area) {
     canvas.height = image.naturalHeight;
     const context = canvas.getContext("2d");
     context.drawImage(image, 0, 0);
-    return { width: canvas.width, height: canvas.height,
-             data: Array.from(context.getImageData(0, 0, canvas.width, canvas.height).data) };
+    const bytes = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, rgba: btoa(text) };
   }, png.toString("base64"));
+  const data = Buffer.from(rgba, "base64");
   return {
     width, height,
-    at(px, py) { const i = 4 * (py * width + px); return data.slice(i, i + 4); },
+    at(px, py) { const i = 4 * (py * width + px); return [data[i], data[i + 1], data[i + 2], data[i + 3]]; },
     count(test) {
       let n = 0;
-      for (let i = 0; i < data.length; i += 4) if (test(data.slice(i, i + 4))) n++;
+      for (let i = 0; i < data.length; i += 4) if (test([data[i], data[i + 1], data[i + 2], data[i + 3]])) n++;
       return n;
     },
+    // How many pixels differ from another picture of the same size (all
+    // of them where the sizes differ).
+    differing(other) {
+      if (other.width !== width || other.height !== height) return width * height;
+      let n = 0;
+      for (let i = 0; i < data.length; i += 4)
+        if (data[i] !== other.data[i] || data[i + 1] !== other.data[i + 1] || data[i + 2] !== other.data[i + 2]) n++;
+      return n;
+    },
+    data,
   };
 }
 

@@ -2,12 +2,12 @@
 //   node browser_test.mjs <site folder> <screenshot folder>
 // Every wait is for a state the page or the browser reports; a check that
 // fails is named, the rest still run, and the exit code is 1.
-import { readFileSync } from "node:fs";
-import { mkdir } from "node:fs/promises";
+import { readFileSync, statSync } from "node:fs";
+import { mkdir, rm, writeFile } from "node:fs/promises";
 import { join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { chromium, clientOrigin, kClient, launchOptions, menuItems, pixels } from "./browser.mjs";
+import { captured, chromium, clientOrigin, kClient, launchOptions, menuItems, pixels } from "./browser.mjs";
 import { serve } from "./server.mjs";
 
 const [site, shots] = process.argv.slice(2).map((p) => resolve(p));
@@ -15,6 +15,7 @@ if (!site || !shots) {
   console.error("usage: node browser_test.mjs <site folder> <screenshot folder>");
   process.exit(2);
 }
+await rm(shots, { recursive: true, force: true });
 await mkdir(shots, { recursive: true });
 const golden = readGolden(fileURLToPath(new URL("../../cli/heroes_table_golden.csv", import.meta.url)));
 
@@ -154,16 +155,71 @@ const kArmorIcon = { x: 168 + 128 + 12, y: 112 + 12 };
 // page's window area: its right and bottom edges are the area's.
 const kAbout = { width: 372, height: 139 };
 
+// Clicks hero button `hero`, types `level` into the level field and waits
+// for the golden sheet's figures in the page's copy.
+async function choose(page, hero, level) {
+  await clickClient(page, heroCentre(hero).x, heroCentre(hero).y);
+  const name = golden.get(`${hero}/1`).name;
+  await until(`hero ${name} shown`, async () => (await mirrorLines(page)).includes(name));
+  await typeLevel(page, level, () => clickClient(page, kLevelField.x, kLevelField.y));
+  const row = golden.get(`${hero}/${level}`);
+  let lines = [];
+  try {
+    await until(`level ${level}`, async () => {
+      lines = await mirrorLines(page);
+      return !missingLines(lines, row).length;
+    });
+  } catch {
+    throw new Error(`missing ${JSON.stringify(missingLines(lines, row))} in ${JSON.stringify(lines)}`);
+  }
+}
+// Gives the window a click (`click`), then types `level` over the level
+// field's text, which holds the keyboard whatever was clicked.
+async function typeLevel(page, level, click) {
+  await click();
+  await page.keyboard.press("Control+A");
+  await page.keyboard.type(String(level));
+}
+const shownLevel = async (page) => (await mirrorLines(page)).find((l) => l.startsWith("Level "));
+
+// The largest difference of mean colour between `block`-pixel squares of a
+// picture and the same squares of it shown at another scale.
+function worstBlock(reference, image, block) {
+  const scale = image.width / reference.width;
+  const mean = (picture, x0, y0, x1, y1) => {
+    const sum = [0, 0, 0];
+    for (let y = y0; y < y1; y++)
+      for (let x = x0; x < x1; x++) {
+        const p = picture.at(x, y);
+        for (let c = 0; c < 3; c++) sum[c] += p[c];
+      }
+    const n = Math.max(1, (x1 - x0) * (y1 - y0));
+    return sum.map((v) => v / n);
+  };
+  let worst = { difference: 0, x: 0, y: 0 };
+  for (let y = 0; y + block <= reference.height; y += block)
+    for (let x = 0; x + block <= reference.width; x += block) {
+      const a = mean(reference, x, y, x + block, y + block);
+      const b = mean(image, Math.round(x * scale), Math.round(y * scale),
+                     Math.min(image.width, Math.round((x + block) * scale)), Math.min(image.height, Math.round((y + block) * scale)));
+      const difference = Math.round(Math.max(...a.map((v, c) => Math.abs(v - b[c]))));
+      if (difference > worst.difference) worst = { difference, x, y };
+    }
+  return worst;
+}
+
 async function shot(page, name) {
   await page.screenshot({ path: join(shots, `${name}.png`) });
 }
 
-// Share of pixels in the About window's place that are its yellow title.
-async function aboutShown(page) {
+// Whether the About window's OK button stands at its place: a pale face
+// where the main window has the black of its Statistics box, at any zoom.
+async function aboutShown(page, cdp = null) {
   const o = await clientOrigin(page);
-  const image = await pixels(page, { x: o.box.x + o.box.width - kAbout.width, y: o.box.y + o.box.height - kAbout.height,
-                                     width: kAbout.width, height: kAbout.height });
-  return image.count(([r, g, b]) => r > 240 && g > 240 && b < 40) > 50;
+  const ok = { x: o.box.x + o.box.width - kAbout.width + 288 + 4, y: o.box.y + o.box.height - kAbout.height + 104 + 4,
+               width: 75 - 8, height: 25 - 8 };
+  const image = await pixels(page, ok, cdp);
+  return image.count(([r, g, b]) => Math.min(r, g, b) > 200) > image.width * image.height * 0.6;
 }
 async function openAbout(page) {
   const items = await until("two menu bar items", async () => ((await menuItems(page)).length >= 2 ? menuItems(page) : null));
@@ -176,8 +232,10 @@ async function openAbout(page) {
   await until("the About window", () => aboutShown(page));
 }
 
-async function newPage(browser, scale = 1) {
-  const context = await browser.newContext({ viewport: { width: 700, height: 400 }, deviceScaleFactor: scale });
+// A page in a context of its own: 700 x 400 CSS pixels at device pixel
+// ratio `scale`, or as `options` say (a phone's).
+async function newPage(browser, scale = 1, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 700, height: 400 }, deviceScaleFactor: scale, ...options });
   // What the program hands to the browser to open, besides opening it.
   await context.addInitScript(() => {
     window.__opened = [];
@@ -343,22 +401,7 @@ try {
 
   for (const [hero, level] of kHeroLevels) {
     await check(`hero ${hero} at level ${level} shows the golden sheet's figures`, async () => {
-      await clickClient(page, heroCentre(hero).x, heroCentre(hero).y);
-      const name = golden.get(`${hero}/1`).name;
-      await until(`hero ${name} shown`, async () => (await mirrorLines(page)).includes(name));
-      await clickClient(page, kLevelField.x, kLevelField.y);
-      await page.keyboard.press("Control+A");
-      await page.keyboard.type(String(level));
-      const row = golden.get(`${hero}/${level}`);
-      let lines = [];
-      try {
-        await until(`level ${level}`, async () => {
-          lines = await mirrorLines(page);
-          return !missingLines(lines, row).length;
-        });
-      } catch {
-        throw new Error(`missing ${JSON.stringify(missingLines(lines, row))} in ${JSON.stringify(lines)}`);
-      }
+      await choose(page, hero, level);
       await shot(page, `hero-${hero}-level-${level}`);
     });
   }
@@ -438,6 +481,37 @@ try {
     await until("hero 5 after the About window", async () => (await mirrorLines(page)).includes(golden.get("5/1").name));
     await shot(page, "after-about");
   });
+
+  // Qt 6.4 never takes the keyboard back once a click elsewhere on the page
+  // has taken it; the page gives it back on any press on the window.
+  const kUpArrow = { x: 168 + 72 + 41 - 9, y: 48 + 6 };
+  for (const [what, target, level] of [["the level field", kLevelField, 6], ["an arrow", kUpArrow, 8], ["a hero", heroCentre(3), 4]]) {
+    await check(`after a click outside the window, a click on ${what} gives it the keyboard again`, async () => {
+      const o = await clientOrigin(page);
+      await page.mouse.click(o.box.x / 2, o.box.y / 2);
+      const away = await page.evaluate(() => document.activeElement?.tagName);
+      expect(away !== "CANVAS", "the click outside left the keyboard on the canvas");
+      await typeLevel(page, level, () => clickClient(page, target.x, target.y));
+      await until(`level ${level} typed`, async () => (await shownLevel(page)) === `Level ${level}`)
+        .catch(async (error) => { throw new Error(`${error.message}; shown: ${await shownLevel(page)}`); });
+    });
+  }
+
+  for (const key of ["Enter", "Space"]) {
+    await check(`while About is open, clicks on the blocked main window leave the keyboard on OK: ${key} closes it`, async () => {
+      const before = await mirrorLines(page);
+      await openAbout(page);
+      await clickClient(page, kLevelField.x, kLevelField.y);
+      await clickClient(page, heroCentre(9).x, heroCentre(9).y);
+      await page.keyboard.press(key);
+      await until(`the About window closed by ${key}`, async () => !(await aboutShown(page)));
+      const after = await mirrorLines(page);
+      expect(JSON.stringify(after) === JSON.stringify(before), `the main window changed behind About: ${JSON.stringify(after)}`);
+      // And the main window has the keyboard back.
+      await typeLevel(page, 5, () => clickClient(page, kLevelField.x, kLevelField.y));
+      await until("level 5 typed after About", async () => (await shownLevel(page)) === "Level 5");
+    });
+  }
 
   await check("the About window's web and mail links hand their addresses to the browser", async () => {
     await openAbout(page);
@@ -583,6 +657,269 @@ try {
       }
     });
   }
+
+  // --- Zoom, density and narrow screens ------------------------------------------
+  // A browser zoom is a device pixel ratio of the zoom times the screen's,
+  // over a viewport of as many fewer CSS pixels: the tests set both, the
+  // way Ctrl+plus and Ctrl+minus do, in a browser window of 1600 x 900.
+  const kBrowserWindow = { width: 1600, height: 900 };
+  const zoomed = (zoom) => ({ width: Math.round(kBrowserWindow.width / zoom), height: Math.round(kBrowserWindow.height / zoom) });
+  const windowPicture = async (p, cdp = null) => pixels(p, (await clientOrigin(p)).box, cdp);
+  const awayFromWindow = (p) => p.mouse.move(1, 1);
+
+  await check("a zoom while the program runs redraws the whole window with its figures, and back at 100 % it is pixel for pixel as before", async () => {
+    const running = await newPage(browser, 1, { viewport: kBrowserWindow });
+    const cdp = await running.context().newCDPSession(running);
+    try {
+      await load(running, server.url);
+      // The hero before leaves its figures where a stale piece would show.
+      await choose(running, 2, 10);
+      await choose(running, 7, 4);
+      await awayFromWindow(running);
+      const before = await windowPicture(running);
+      // A move to a monitor of twice the density (the same CSS pixels, more
+      // device pixels: the browser's window is not resized), then zooms.
+      const steps = [["monitor-2x", kBrowserWindow, 2], ["zoom-200", zoomed(2), 2], ["zoom-50", zoomed(0.5), 0.5],
+                     ["zoom-150", zoomed(1.5), 1.5], ["zoom-300", zoomed(3), 3]];
+      for (const [name, viewport, scale] of steps) {
+        // The same hero and level loaded so: what the window must show once
+        // redrawn.
+        const fresh = await newPage(browser, scale, { viewport });
+        let expected;
+        try {
+          await load(fresh, server.url);
+          await choose(fresh, 7, 4);
+          await awayFromWindow(fresh);
+          expected = await windowPicture(fresh);
+        } finally {
+          await fresh.context().close();
+        }
+        await cdp.send("Emulation.setDeviceMetricsOverride", { ...viewport, deviceScaleFactor: scale, mobile: false });
+        let differ = 0;
+        await until(`the window redrawn (${name})`, async () => {
+          differ = (await windowPicture(running, cdp)).differing(expected);
+          return differ === 0;
+        }).catch(async (error) => {
+          await writeFile(join(shots, `${name}-while-running-failed.png`), await captured(cdp));
+          throw new Error(`${error.message}; ${differ} pixels differ from the window loaded so`);
+        });
+        await writeFile(join(shots, `${name}-while-running.png`), await captured(cdp));
+      }
+      await cdp.send("Emulation.setDeviceMetricsOverride", { ...kBrowserWindow, deviceScaleFactor: 1, mobile: false });
+      let differ = 0;
+      await until("the window as before, back at 100 %", async () => {
+        differ = (await windowPicture(running, cdp)).differing(before);
+        return differ === 0;
+      }).catch((error) => { throw new Error(`${error.message}; ${differ} pixels differ`); });
+      const lines = await mirrorLines(running);
+      expect(!missingLines(lines, golden.get("7/4")).length, `figures after the zooms: ${JSON.stringify(lines)}`);
+    } finally {
+      await running.context().close();
+    }
+  });
+
+  await check("the About window stays on the window through zooms, and Enter still closes it", async () => {
+    const running = await newPage(browser, 1, { viewport: kBrowserWindow });
+    const cdp = await running.context().newCDPSession(running);
+    try {
+      await load(running, server.url);
+      await openAbout(running);
+      for (const [name, viewport, scale] of [["zoom-200", zoomed(2), 2], ["zoom-50", zoomed(0.5), 0.5], ["zoom-100", kBrowserWindow, 1]]) {
+        await cdp.send("Emulation.setDeviceMetricsOverride", { ...viewport, deviceScaleFactor: scale, mobile: false });
+        await until(`the About window at ${name}`, () => aboutShown(running, cdp)).catch(async (error) => {
+          await writeFile(join(shots, `about-${name}-failed.png`), await captured(cdp));
+          throw error;
+        });
+        await writeFile(join(shots, `about-${name}.png`), await captured(cdp));
+      }
+      await running.keyboard.press("Enter");
+      await until("the About window closed by Enter", async () => !(await aboutShown(running, cdp)));
+    } finally {
+      await running.context().close();
+    }
+  });
+
+  // Qt draws the canvas at a ratio of at least 1; under 100 % the browser
+  // scales it down. Each 10-pixel block of the window must keep its colour
+  // (a black or missing part would not).
+  await check("loaded at 90, 75, 67 and 50 % zoom, the whole window shows", async () => {
+    const plain = await newPage(browser, 1, { viewport: kBrowserWindow });
+    let reference;
+    try {
+      await load(plain, server.url);
+      await awayFromWindow(plain);
+      reference = await windowPicture(plain);
+    } finally {
+      await plain.context().close();
+    }
+    const faults = [];
+    for (const zoom of [0.9, 0.75, 0.67, 0.5]) {
+      const small = await newPage(browser, zoom, { viewport: zoomed(zoom) });
+      try {
+        await load(small, server.url);
+        await awayFromWindow(small);
+        const canvas = await small.evaluate(() => { const c = document.querySelector("canvas"); return [c.width, c.clientWidth]; });
+        if (canvas[0] !== canvas[1]) faults.push(`${zoom * 100} %: canvas drawn ${canvas[0]} pixels wide for ${canvas[1]}`);
+        const image = await windowPicture(small);
+        const worst = worstBlock(reference, image, 10);
+        if (worst.difference > 40) faults.push(`${zoom * 100} %: block at ${worst.x}, ${worst.y} differs by ${worst.difference}`);
+        console.log(`     ${zoom * 100} %: largest block difference ${worst.difference}`);
+        await shot(small, `zoom-${Math.round(zoom * 100)}-loaded`);
+      } finally {
+        await small.context().close();
+      }
+    }
+    expect(!faults.length, faults.join("; "));
+  });
+
+  await check("on a 375 x 667 phone the whole window shows, and a tap at hero 1's left edge picks hero 1", async () => {
+    const phone = await newPage(browser, 2, { viewport: { width: 375, height: 667 }, isMobile: true, hasTouch: true });
+    try {
+      await load(phone, server.url);
+      const seen = await phone.evaluate(() => {
+        const box = document.getElementById("window").getBoundingClientRect();
+        return { left: box.left, right: box.right, visible: visualViewport.width, wide: document.documentElement.scrollWidth };
+      });
+      expect(seen.left >= 0 && seen.right <= seen.visible && seen.wide <= seen.visible,
+             `window from ${seen.left} to ${seen.right} CSS pixels, ${seen.visible} shown of ${seen.wide}`);
+      await shot(phone, "phone");
+      const o = await clientOrigin(phone);
+      for (const [hero, x] of [[6, heroCentre(6).x], [1, 8 + 1]]) {
+        await phone.touchscreen.tap(o.x + x, o.y + heroCentre(hero).y);
+        const name = golden.get(`${hero}/1`).name;
+        await until(`hero ${name} tapped`, async () => (await mirrorLines(phone)).includes(name));
+      }
+    } finally {
+      await phone.context().close();
+    }
+  });
+
+  await check("at 200 % in an 800 px browser window the page scrolls to every edge of the window, and a click at hero 1's left edge picks hero 1", async () => {
+    const large = await newPage(browser, 2, { viewport: { width: 400, height: 300 } });
+    try {
+      await load(large, server.url);
+      const edges = await large.evaluate(() => {
+        const box = () => document.getElementById("window").getBoundingClientRect();
+        scrollTo(0, 0);
+        const left = box().left;
+        scrollTo(document.documentElement.scrollWidth, 0);
+        const right = box().right;
+        scrollTo(0, 0);
+        return { left, right, shown: document.documentElement.clientWidth };
+      });
+      expect(edges.left >= 0 && edges.right <= edges.shown,
+             `scrolled to its edges, the window still runs from ${edges.left} to ${edges.right} of ${edges.shown} CSS pixels`);
+      await shot(large, "zoom-200-narrow");
+      for (const [hero, x] of [[6, heroCentre(6).x], [1, 8 + 1]]) {
+        await clickClient(large, x, heroCentre(hero).y);
+        const name = golden.get(`${hero}/1`).name;
+        await until(`hero ${name} clicked`, async () => (await mirrorLines(large)).includes(name));
+      }
+    } finally {
+      await large.context().close();
+    }
+  });
+
+  // --- Loading and its failures ------------------------------------------------
+  const programMB = (statSync(join(site, "vellmar-heroes.wasm")).size / 1e6).toFixed(1);
+  for (const compressed of [true, false]) {
+    await check(`over a slow link the page shows how much of the program has arrived (${compressed ? "compressed copy" : "raw file"})`, async () => {
+      const link = await serve(site, { compressed });
+      const slow = await newPage(browser);
+      try {
+        const cdp = await slow.context().newCDPSession(slow);
+        await cdp.send("Network.enable");
+        await cdp.send("Network.emulateNetworkConditions",
+                       { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 });
+        await slow.goto(link.url, { waitUntil: "commit" });
+        // Three growing amounts of the program's whole size are enough.
+        const seen = [];
+        await until("three amounts of the download", async () => {
+          const text = await slow.evaluate(() => document.getElementById("progress")?.hidden === false &&
+                                                 document.getElementById("progress-text").textContent);
+          if (text && text !== seen[seen.length - 1]) seen.push(text);
+          return seen.filter((t) => Number(t.split(" ")[0]) > 0).length >= 3;
+        }, 60000);
+        const pattern = new RegExp(`^(\\d+\\.\\d) of ${programMB.replace(".", "\\.")} MB$`);
+        const amounts = seen.map((t) => pattern.exec(t)?.[1]);
+        expect(amounts.every((a) => a !== undefined), `progress lines ${JSON.stringify(seen)}, the program is ${programMB} MB`);
+        expect(amounts.every((a, i) => !i || Number(a) > Number(amounts[i - 1])), `progress does not grow: ${JSON.stringify(seen)}`);
+        console.log(`     seen: ${JSON.stringify(seen)}`);
+        await shot(slow, `loading-slow-${compressed ? "compressed" : "raw"}`);
+        await cdp.send("Network.emulateNetworkConditions",
+                       { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+        await until("the program after the slow download", () => slow.evaluate(() => document.body.dataset.state === "running" && document.body.dataset.figures), 60000);
+        expect(await slow.locator("#progress").isHidden(), "the progress line stays after the start");
+      } finally {
+        await slow.context().close();
+        await link.close();
+      }
+    });
+  }
+
+  const broken = await serve(site, { cutAfter: { "vellmar-heroes.wasm": 300000 } });
+  try {
+    const kFailures = [
+      ["the server has no program", (p) => p.route("**/vellmar-heroes.wasm", (r) => r.fulfill({ status: 404, body: "not found" })),
+       server.url, /answered 404 .*vellmar-heroes\.wasm.*beside it/],
+      ["the server does not answer", (p) => p.route("**/vellmar-heroes.wasm", (r) => r.abort("connectionrefused")),
+       server.url, /did not answer\. Check the connection and try again/],
+      ["the download breaks off", () => {}, broken.url, new RegExp(`broke off after \\d+\\.\\d of ${programMB.replace(".", "\\.")} MB`)],
+    ];
+    for (const [what, breakIt, url, message] of kFailures) {
+      await check(`when ${what}, the page says what happened and what to do, and offers to try again`, async () => {
+        const failing = await newPage(browser);
+        try {
+          await breakIt(failing);
+          await failing.goto(url);
+          await until("the failure notice", () => failing.evaluate(() => document.body.dataset.state === "failed"));
+          const text = await failing.locator("#status").innerText();
+          expect(message.test(text), `status: ${text}`);
+          expect(await failing.locator("#window").isHidden(), "the window area stays");
+          await shot(failing, `failed-${what.replaceAll(" ", "-")}`);
+          const again = failing.getByRole("button", { name: "Try again" });
+          expect(await again.count() === 1, "no Try again button");
+          // Trying again once the server is right starts the program (the
+          // breaking server always breaks off).
+          if (url === broken.url) return;
+          await failing.unrouteAll();
+          await again.click();
+          await until("the program on trying again", () => failing.evaluate(() => document.body.dataset.figures));
+        } finally {
+          await failing.context().close();
+        }
+      });
+    }
+  } finally {
+    await broken.close();
+  }
+
+  await check("opened from a file, the page says to serve the folder", async () => {
+    const local = await newPage(browser);
+    try {
+      await local.goto(pathToFileURL(join(site, "index.html")).href);
+      await until("the notice", () => local.evaluate(() => document.body.dataset.state === "failed"));
+      const text = await local.locator("#status").innerText();
+      expect(/Serve the folder/.test(text) && /python3 -m http\.server/.test(text), `status: ${text}`);
+      await shot(local, "from-file");
+    } finally {
+      await local.context().close();
+    }
+  });
+
+  await check("a program sent as application/octet-stream runs all the same, with no console warning", async () => {
+    const plainHost = await serve(site, { compressed: false, types: { ".wasm": "application/octet-stream" } });
+    const typed = await newPage(browser);
+    const warnings = [];
+    typed.on("console", (m) => { if (m.type() === "warning" || m.type() === "error") warnings.push(m.text()); });
+    try {
+      await load(typed, plainHost.url);
+      expect(!warnings.length, `console: ${JSON.stringify(warnings)}`);
+    } finally {
+      await typed.context().close();
+      await plainHost.close();
+    }
+  });
 } finally {
   await browser.close();
   await server.close();

@@ -107,11 +107,11 @@ key Insert+a
 hear "^Browse mode" "Orca's own reading"
 # The next heading is the hero's group, then its lines, one by one (Orca
 # ends each with a full stop).
-review h
+review h || true
 hear "^Blade Master heading level 2" "the hero's group"
-review Down
-review Down
-review Down
+review Down || true
+review Down || true
+review Down || true
 hear "^Race Orcs\\.?$" "the race, a plain line"
 hear "^Level 1\\.?$" "the level"
 hear "^Damage 25 to 47\\.?$" "the damage range, its dash as a word"
@@ -120,7 +120,7 @@ record
 step "choosing a hero in the copy"
 # The hero buttons stand before the figures: the previous button is the
 # last hero's.
-review Shift+b
+review Shift+b || true
 hear "^Goblin Alchemist toggle button" "the last hero's button"
 key Return
 hear "^Goblin Alchemist, level 1$" "the hero chosen, in one line"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the browser tests against a built site (scripts/web.sh calls it):
-#   web/tests/run.sh <site folder>                the tests
+#   web/tests/run.sh <site folder>                the tests, screenshots in <site folder>-test
 #   web/tests/run.sh <site folder> bench [loads]  the load-time benchmark
 # Playwright comes from npm at the version the lock file pins.
 set -euo pipefail
@@ -14,4 +14,5 @@ fi
 if [ "${2:-}" = bench ]; then
   exec node "$here/bench.mjs" "$site" "${3:-10}"
 fi
-exec node "$here/browser_test.mjs" "$site" "$site/test"
+# Beside the site, not in it: a host copies the site folder as it is.
+exec node "$here/browser_test.mjs" "$site" "$site-test"

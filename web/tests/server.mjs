@@ -13,8 +13,10 @@ const kTypes = {
 };
 
 // Serves `root` on 127.0.0.1 at a free port; resolves to { url, close }.
-// compressed: false serves the raw files only.
-export function serve(root, { compressed = true } = {}) {
+// compressed: false serves the raw files only; types overrides the type a
+// suffix is sent as; cutAfter, for a file name, sends only that many bytes
+// of it and drops the connection, as a broken link does.
+export function serve(root, { compressed = true, types = {}, cutAfter = {} } = {}) {
   const server = createServer(async (request, response) => {
     try {
       let path = decodeURIComponent(new URL(request.url, "http://x").pathname);
@@ -27,10 +29,16 @@ export function serve(root, { compressed = true } = {}) {
         try { body = await readFile(file + suffix); encoding = name; break; } catch { /* none */ }
       }
       if (!body) { await stat(file); body = await readFile(file); }
-      const headers = { "Content-Type": kTypes[extname(file)] || "application/octet-stream",
+      const type = types[extname(file)] || kTypes[extname(file)] || "application/octet-stream";
+      const headers = { "Content-Type": type,
                         "Cache-Control": "no-cache", "Content-Length": body.length };
       if (encoding) { headers["Content-Encoding"] = encoding; headers["Vary"] = "Accept-Encoding"; }
       response.writeHead(200, headers);
+      const cut = cutAfter[path.replace(/^\//, "")];
+      if (cut !== undefined) {
+        response.write(body.subarray(0, cut), () => response.destroy());
+        return;
+      }
       response.end(body);
     } catch {
       response.writeHead(404, { "Content-Type": "text/plain" });
