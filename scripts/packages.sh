@@ -38,6 +38,6 @@ WEB_PACKAGES=(
   emscripten node-acorn binaryen
   qt6-base-dev qt6-base-dev-tools googletest
   fonts-liberation fonttools chromium brotli gzip
-  xvfb dbus-daemon at-spi2-core
+  xvfb dbus-daemon at-spi2-core imagemagick
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 openbox xdotool procps
 )

@@ -18,6 +18,7 @@ site=$(cd "$1" && pwd)
 [ -z "${2:-}" ] || export TRANSCRIPT=$2
 chromium=${VELLMAR_CHROMIUM:-/usr/bin/chromium}
 [ -x "$chromium" ] || fail "$chromium is missing (Debian package chromium)"
+command -v import >/dev/null || fail "import is missing (Debian package imagemagick)"
 orca_session_enter "$site"
 orca_session_start
 
@@ -54,12 +55,20 @@ read -r left top file_x file_y help_x help_y \
 # click X Y: a click there, once the pointer is there (the pointer never
 # stays put between two clicks of this test).
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
+# screen X Y: what the screen shows in a strip at X, Y (a checksum).
+screen() { import -window root -crop 24x6+"$1"+"$2" rgb:- 2>/dev/null | md5sum; }
 # menu ITEM_X ITEM_Y: opens a menu of the menu bar with a click and clicks
-# its one item, just below. (A bare Alt opens no menu in the browser.) Qt
-# takes the clicks in turn: the menu is open before the second.
+# its one item, just below, once the menu is drawn there. (A bare Alt opens
+# no menu in the browser.)
 menu() {
+  local below=$((top + 11)) before end=$((SECONDS + deadline))
+  before=$(screen "$1" "$below")
   click "$1" "$2"
-  click "$1" $((top + 11))
+  until [ "$(screen "$1" "$below")" != "$before" ]; do
+    [ "$SECONDS" -lt "$end" ] || { echo "FAIL  $current: the menu did not open"; failures=$((failures + 1)); return 0; }
+    sleep 0.1
+  done
+  click "$1" "$below"
 }
 
 step "Up"
