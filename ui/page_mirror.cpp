@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <utility>
+#include <variant>
 
 #include <QAction>
 #include <QApplication>
@@ -219,8 +220,12 @@ void PageMirror::Publish()
     const auto caption = [this](int32_t label) { return Heard(window_.Label(label)->text()); };
     const auto line = [&](int32_t label, const QString& value) { return caption(label) + QLatin1Char(' ') + Heard(value); };
     const auto text = [this](TextSlot slot) { return SlotText(shown_.Text(slot)); };
-    const auto number = [this](NumberSlot slot) {
-        return QString::number(shown_.SpinEdit(SpinEditOf(slot).SpinEdit).Value());
+    // A caption with the figure it names, as the window pairs them.
+    const auto figure = [&](int32_t label) {
+        const auto pair = std::ranges::find(TForm1::kCaptionedFigures, label, &TForm1::CaptionedFigure::Caption);
+        const auto* number = std::get_if<NumberSlot>(&pair->Figure);
+        return line(label, number ? QString::number(shown_.SpinEdit(SpinEditOf(*number).SpinEdit).Value())
+                                  : text(std::get<TextSlot>(pair->Figure)));
     };
     const QString hero = Title(text(TextSlot::GroupBox1Caption));
     const int32_t level = ShownLevel();
@@ -228,9 +233,8 @@ void PageMirror::Publish()
     // The hero's group, top to bottom, each icon's hint after the figure it
     // stands beside.
     QStringList first;
-    first << line(1, text(TextSlot::Label5Caption)) << line(2, QString::number(level))
-          << line(3, text(TextSlot::Label6Caption)) << HintLines(shown_.Text(TextSlot::Image1Hint))
-          << line(4, text(TextSlot::Label7Caption)) << HintLines(shown_.Text(TextSlot::Image2Hint));
+    first << figure(1) << line(TForm1::kLevelCaption, QString::number(level)) << figure(3)
+          << HintLines(shown_.Text(TextSlot::Image1Hint)) << figure(4) << HintLines(shown_.Text(TextSlot::Image2Hint));
     // The primary attribute is the icon shown; its hint's first line names it.
     const std::pair<FlagSlot, TextSlot> primaries[] = {
         {FlagSlot::Image3Visible, TextSlot::Image3Hint},
@@ -241,12 +245,10 @@ void PageMirror::Publish()
         if (!shown_.Flag(flag)) continue;
         QStringList lines = HintLines(shown_.Text(hint));
         if (lines.isEmpty()) continue;
-        first << line(8, lines.takeFirst()) << lines;
+        first << line(TForm1::kPrimaryCaption, lines.takeFirst()) << lines;
     }
     QStringList second;
-    second << line(9, number(NumberSlot::SpinEdit2Value)) << line(10, number(NumberSlot::SpinEdit3Value))
-           << line(11, number(NumberSlot::SpinEdit4Value)) << line(12, text(TextSlot::Edit1Text))
-           << line(13, text(TextSlot::Edit2Text));
+    second << figure(9) << figure(10) << figure(11) << figure(12) << figure(13);
 
     val groups = val::array();
     for (const auto& [title, lines] : {std::pair{hero, first}, std::pair{Title(window_.GroupBox2->title()), second}}) {
