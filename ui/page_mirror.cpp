@@ -222,7 +222,9 @@ void PageMirror::Publish()
     const auto text = [this](TextSlot slot) { return SlotText(shown_.Text(slot)); };
     // A caption with the figure it names, as the window pairs them.
     const auto figure = [&](int32_t label) {
-        const auto pair = std::ranges::find(TForm1::kCaptionedFigures, label, &TForm1::CaptionedFigure::Caption);
+        // (The browser build's standard library has no std::ranges::find.)
+        const auto pair = std::find_if(TForm1::kCaptionedFigures.begin(), TForm1::kCaptionedFigures.end(),
+                                       [label](const auto& p) { return p.Caption == label; });
         const auto* number = std::get_if<NumberSlot>(&pair->Figure);
         return line(label, number ? QString::number(shown_.SpinEdit(SpinEditOf(*number).SpinEdit).Value())
                                   : text(std::get<TextSlot>(pair->Figure)));
