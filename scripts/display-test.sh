@@ -6,11 +6,12 @@
 #
 #   . scripts/display-test.sh
 #   needs TOOL...                      fails unless each is installed
-#   on_own_display [--session] "$0" ARGUMENT...
+#   on_own_display [--session] [--turns LOCK] "$0" ARGUMENT...
 #       runs the test again on an X server of its own (scripts/with-xvfb.sh),
-#       and returns in that run; $scratch is a folder that goes with it
-#   started+=($!)                      stopped when the test ends, latest first
-#   cleanups+=(COMMAND)                run after they are stopped
+#       and returns in that run; $scratch is a folder that goes with it.
+#       With --turns, runs holding the lock file LOCK wait for each other.
+#   track PID                          stopped when the test ends, latest first
+#   at_end COMMAND                     run once they are stopped
 #   start_window_manager               openbox, as a desktop has one
 
 test_name=$(basename "$0" .sh)
@@ -21,23 +22,28 @@ needs() {
   local tool
   for tool in "$@"; do
     if [[ $tool == /* ]]; then [ -e "$tool" ]; else command -v "$tool" >/dev/null; fi ||
-      fail "$tool is missing (see TEST_PACKAGES in scripts/packages.sh)"
+      fail "$tool is missing (see scripts/packages.sh)"
   done
 }
 
 on_own_display() {
-  local session=false
-  if [ "$1" = --session ]; then session=true; shift; fi
+  local session=false turns=
+  while :; do
+    case $1 in
+      --session) session=true; shift ;;
+      --turns) turns=$2; shift 2 ;;
+      *) break ;;
+    esac
+  done
   if [ "${DISPLAY_TEST_SCRATCH:-}" ]; then
     scratch=$DISPLAY_TEST_SCRATCH
     unset DISPLAY_TEST_SCRATCH
-    started=() cleanups=()
-    trap stop_started EXIT
+    display_test_pids=() display_test_at_end=()
+    trap display_test_end EXIT
     return 0
   fi
   needs Xvfb
-  local with_xvfb status=0
-  with_xvfb="$(dirname "${BASH_SOURCE[0]}")/with-xvfb.sh"
+  local run=("$(dirname "${BASH_SOURCE[0]}")/with-xvfb.sh" "$@") status=0 lock=
   scratch=$(mktemp -d)
   if $session; then
     # A home of its own, and a private session bus (the accessibility bus
@@ -46,18 +52,28 @@ on_own_display() {
     export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config" \
            XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-    DISPLAY_TEST_SCRATCH=$scratch dbus-run-session -- "$with_xvfb" "$@" || status=$?
+    run=(dbus-run-session -- "${run[@]}")
+  fi
+  if [ -n "$turns" ]; then
+    # Only this shell holds the lock, so that it goes with the test even if
+    # a daemon the test started outlives it.
+    needs flock
+    exec {lock}>"$turns"
+    flock "$lock"
+    DISPLAY_TEST_SCRATCH=$scratch "${run[@]}" {lock}>&- || status=$?
   else
-    DISPLAY_TEST_SCRATCH=$scratch "$with_xvfb" "$@" || status=$?
+    DISPLAY_TEST_SCRATCH=$scratch "${run[@]}" || status=$?
   fi
   rm -rf "$scratch"
   exit "$status"
 }
 
-stop_started() {
+track() { display_test_pids+=("$1"); }
+at_end() { display_test_at_end+=("$*"); }
+display_test_end() {
   local i c
-  for ((i = ${#started[@]} - 1; i >= 0; i--)); do kill "${started[$i]}" 2>/dev/null || true; done
-  for c in ${cleanups[@]+"${cleanups[@]}"}; do eval "$c"; done
+  for ((i = ${#display_test_pids[@]} - 1; i >= 0; i--)); do kill "${display_test_pids[$i]}" 2>/dev/null || true; done
+  for c in ${display_test_at_end[@]+"${display_test_at_end[@]}"}; do eval "$c"; done
   wait 2>/dev/null || true
 }
 
@@ -70,7 +86,7 @@ start_window_manager() {
   mkdir -p "$home"
   HOME=$home XDG_CONFIG_HOME=$home openbox --sm-disable >"$home/openbox.log" 2>&1 </dev/null &
   local manager=$!
-  started+=("$manager")
+  track "$manager"
   for _ in $(seq 400); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     kill -0 "$manager" 2>/dev/null || { cat "$home/openbox.log" >&2; fail "openbox did not start"; }

@@ -26,7 +26,7 @@ export QT_QPA_PLATFORM=xcb
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 (cd "$(dirname "$program")" && exec "$program") &
 app=$!
-started+=("$app")
+track "$app"
 
 status=0
 /usr/bin/python3 "$here/atspi_test.py" || status=$?

@@ -26,7 +26,7 @@ unset QT_QPA_PLATFORM
 start() {
   (cd "$scratch" && exec env "$@" "$program") >/dev/null 2>"$scratch/stderr" &
   app=$!
-  started+=("$app")
+  track "$app"
   id=""
   for _ in $(seq 300); do
     kill -0 "$app" 2>/dev/null || { cat "$scratch/stderr" >&2; fail "the program ended before showing its window"; }
