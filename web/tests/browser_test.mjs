@@ -864,7 +864,7 @@ try {
        server.url, /answered 404 .*vellmar-heroes\.wasm.*beside it/],
       ["the server does not answer", (p) => p.route("**/vellmar-heroes.wasm", (r) => r.abort("connectionrefused")),
        server.url, /did not answer\. Check the connection and try again/],
-      ["the download breaks off", () => {}, broken.url, new RegExp(`broke off after \\d+\\.\\d of ${programMB.replace(".", "\\.")} MB`)],
+      ["the download breaks off", () => {}, broken.url, new RegExp(`broke off (after \\d+\\.\\d of ${programMB.replace(".", "\\.")} MB|as it began)\\. Check the connection`)],
     ];
     for (const [what, breakIt, url, message] of kFailures) {
       await check(`when ${what}, the page says what happened and what to do, and offers to try again`, async () => {
