@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/platform.h"
+#include "app/open_application.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv)

@@ -15,8 +15,9 @@
 #include <QStringList>
 #include <QtDebug>
 
-#include "app/host.h"
+#include "app/around_main_window.h"
 #include "core/quoted.h"
+#include "core/version.h"
 #include "ui/design.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -133,8 +134,8 @@ int Run(QApplication& app)
     ui::SetDataFolder(ProgramDataFolder());
     // The window caption stays the design's; taskbars read the title from
     // the icon text and from the desktop entry this name points to.
-    QApplication::setApplicationName(QStringLiteral("vellmar-heroes"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vellmar-heroes"));
+    QApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kProgramName));
     ui::InstallApplicationStyle();
 
     // The scale of every screen the window may go to, each on its own: Qt's

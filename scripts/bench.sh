@@ -11,8 +11,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
   libxcb1-dev
 
 build="$top/build/bench"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLMAR_BENCH=ON -DVELLMAR_BUILD_TESTS=OFF
-cmake --build "$build"
+(cd "$top" && cmake --preset bench && cmake --build --preset bench)
 
 echo "== core operations"
 "$build/bench/core_bench"

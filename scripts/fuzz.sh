@@ -17,9 +17,7 @@ esac
 "$top/scripts/ensure-packages.sh" clang libclang-rt-14-dev cmake ninja-build
 
 build="$top/build/fuzz"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DVELLMAR_FUZZ=ON -DVELLMAR_BUILD_GUI=OFF -DVELLMAR_BUILD_TESTS=OFF
-cmake --build "$build" --target level_field_fuzz
+(cd "$top" && cmake --preset fuzz && cmake --build --preset fuzz --target level_field_fuzz)
 
 # The working corpus grows from run to run; the tree's seeds are added anew.
 corpus="$build/corpus"

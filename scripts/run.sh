@@ -5,8 +5,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
 "$top/scripts/ensure-packages.sh" "${RUN_PACKAGES[@]}"
 
-build="$top/build/release"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLMAR_BUILD_TESTS=OFF
-cmake --build "$build" --target vellmar-heroes
-cd "$build/app"
+cd "$top"
+cmake --preset release
+cmake --build --preset release --target vellmar-heroes
+cd build/release/app
 exec ./vellmar-heroes

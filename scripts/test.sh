@@ -10,26 +10,24 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
 "$top/scripts/ensure-packages.sh" "${TEST_PACKAGES[@]}"
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${VELLMAR_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-# Warnings are errors here, so none gets past the test command.
-build="$top/build/test"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVELLMAR_BUILD_TESTS=ON -DVELLMAR_BENCH=ON
-cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# The presets (CMakePresets.json) name the folders, build/test and
+# build/sanitize. Warnings are errors in both, so none gets past the test
+# command.
+cd "$top"
+cmake --preset test
+cmake --build --preset test -j "$jobs"
+ctest --preset test -j "$jobs"
 
 # Any sanitizer report ends the test that made it with a failure. The
 # packaging checks and the screen-reader run add no code of the program's to
 # what the other tests run (the accessibility tree is read in both passes),
-# and under the sanitizers Orca's timing would be tested rather than ours.
-sanitized="$top/build/sanitize"
-cmake -S "$top" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DVELLMAR_BUILD_TESTS=ON -DVELLMAR_SANITIZE=ON
-cmake --build "$sanitized" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" -LE "packaging|screen-reader"
+# and under the sanitizers Orca's timing would be tested rather than ours:
+# the preset leaves out those labels.
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
 
 if [ "${CI:-}" = true ]; then
   "$top/scripts/fuzz.sh" 60

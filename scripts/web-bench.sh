@@ -10,11 +10,10 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 loads=${1:-10}
-jobs=${VELLMAR_JOBS:-$(nproc 2>/dev/null || echo 2)}
-cache=${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
 out="$top/build/web-bench"
 mkdir -p "$out"
 . "$top/scripts/packages.sh"
+. "$top/scripts/cached-build.sh"
 "$top/scripts/ensure-packages.sh" "${RUN_PACKAGES[@]}"
 
 # The goals, in bytes and milliseconds.
@@ -25,17 +24,11 @@ qt_of() {
   cat "$cache/.last-wasm-qt"
 }
 declare -A qt=([plain]=$(qt_of plain) [size]=$(qt_of size))
-# grep reads the whole list: stopping at the first match would leave dpkg
-# writing into a closed pipe, which pipefail takes for a failure.
-acorn=$(dpkg -L node-acorn | grep '/acorn$')
-acorn=${acorn%%$'\n'*}
-export NODE_PATH=${acorn%/acorn}${NODE_PATH:+:$NODE_PATH}
-export EMSDK="$cache/emsdk-$(dpkg-query -W -f='${Version}' emscripten)"
+emscripten_environment
 
 # The Linux window's first frame, and where its level field's text is.
 linux="$top/build/bench"
-cmake -S "$top" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLMAR_BENCH=ON -DVELLMAR_BUILD_TESTS=OFF >/dev/null
-cmake --build "$linux" -j "$jobs" --target startup_bench >/dev/null
+(cd "$top" && cmake --preset bench && cmake --build --preset bench -j "$jobs" --target startup_bench) >/dev/null
 reference="$out/linux-first-frame.png"
 read -r -a cursor < <(cd "$linux/app" && QT_QPA_PLATFORM=offscreen ../bench/startup_bench grab "$reference" 2>/dev/null)
 

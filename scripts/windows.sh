@@ -3,9 +3,9 @@
 # makes the zip and the installer in build/windows/.
 #
 # Qt for Windows is built once from Debian's source of the Qt the Linux build
-# uses, as is GoogleTest; both are kept in a cache outside the checkout,
-# keyed by Qt version, compiler version and build flags, so later runs (and
-# other checkouts on the same machine) reuse them:
+# uses, as is GoogleTest (scripts/cached-build.sh); both are kept in a cache
+# outside the checkout, keyed by Qt version, compiler version and build
+# flags, so later runs (and other checkouts on the same machine) reuse them:
 #   ${VELLMAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vellmar-heroes}
 # VELLMAR_JOBS sets the parallel build jobs (default: all cores).
 #
@@ -23,61 +23,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 . "$top/scripts/packages.sh"
 . "$top/scripts/cached-build.sh"
 
-toolchain="$top/cmake/mingw-w64-x86_64.cmake"
-
-say() { printf '\n== %s\n' "$*"; }
-
-# --- Packages, and Qt's source from the same archive as the binaries --------
+# --- Packages; Qt and GoogleTest for Windows, cached (cached-build.sh) -------
 "$top/scripts/ensure-packages.sh" "${WINDOWS_PACKAGES[@]}"
-
-qt_version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
-gtest_version=$(dpkg-query -W -f='${Version}' googletest)
-gcc_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
-
-ensure_qt_source
-mkdir -p "$cache"
-
-# --- Qt for Windows ----------------------------------------------------------
-# What a Widgets program needs, and no more. OpenGL goes only through
-# INPUT_opengl; direct2d must stay, the windows plugin needs its font
-# database; Debian's source has no wintab header, so no tablet events.
-qt_flags=(
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_vulkan=OFF
-  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-  -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF -DFEATURE_androiddeployqt=OFF
-  -DINPUT_opengl=no -DFEATURE_tabletevent=OFF
-)
-flags_hash=$(printf '%s\n' "${qt_flags[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
-qt_prefix="$cache/qt-$qt_version-mingw-$gcc_version-$flags_hash"
-
-build_qt() {
-  local final=$1 work=$2
-  say "Building Qt $qt_version for Windows into $final (once)"
-  apt-get source -qq "qt6-base=$qt_version" >/dev/null
-  local src
-  src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-  cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$final" "${qt_flags[@]}"
-  quiet_build "$work/build" "$work/build.log"
-  DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
-}
-cached_build "$qt_prefix" build_qt
-
-# --- GoogleTest for Windows --------------------------------------------------
-gtest_hash=$(cat "$toolchain" | sha256sum | cut -c1-12)
-gtest_prefix="$cache/googletest-$gtest_version-mingw-$gcc_version-$gtest_hash"
-build_gtest() {
-  local final=$1 work=$2
-  say "Building GoogleTest $gtest_version for Windows into $final (once)"
-  cmake -S /usr/src/googletest -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$final" -Dgtest_disable_pthreads=OFF
-  cmake --build "$work/build" -j "$jobs"
-  DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
-}
-cached_build "$gtest_prefix" build_gtest
+qt_and_gtest_for windows
+cached_qt
+cached_gtest
 if $prepare_only; then
   say "Qt and GoogleTest for Windows are ready in $cache"
   exit 0

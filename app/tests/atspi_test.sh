@@ -9,30 +9,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
 
-fail() { echo "atspi_test: $*" >&2; exit 1; }
-for tool in Xvfb dbus-run-session dbus-send /usr/bin/python3; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (see TEST_PACKAGES in scripts/packages.sh)"
-done
+. "$here/../../scripts/display-test.sh"
+needs Xvfb dbus-run-session dbus-send /usr/bin/python3 /usr/libexec/at-spi-bus-launcher
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing"
-[ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi2-core is missing"
-
-if [ "${ATSPI_TEST_INSIDE:-}" != 1 ]; then
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
-  export XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  # A private session bus (the accessibility bus launcher is started on it
-  # on demand, and both go when the session ends), and a display of its own.
-  ATSPI_TEST_INSIDE=1 exec dbus-run-session -- \
-    "$here/../../scripts/with-xvfb.sh" "$0" "$program"
-fi
-
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
+on_own_display --session "$0" "$program"
 
 # What a screen reader does when it starts: switch the desktop's
 # accessibility on. This also brings the accessibility bus up.
@@ -46,7 +26,7 @@ export QT_QPA_PLATFORM=xcb
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 (cd "$(dirname "$program")" && exec "$program") &
 app=$!
-pids+=("$app")
+track "$app"
 
 status=0
 /usr/bin/python3 "$here/atspi_test.py" || status=$?

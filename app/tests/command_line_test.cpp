@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "app/platform.h"
+#include "app/open_application.h"
 
 namespace {
 QStringList startMessages;

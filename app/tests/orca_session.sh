@@ -2,11 +2,12 @@
 # Sourced by app/tests/orca_test.sh (the program on the desktop) and
 # web/tests/orca_test.sh (the page in Chromium).
 #
-# Everything runs on its own display, session bus and accessibility bus, with
-# speech-dispatcher and espeak-ng sending their sound to ALSA's null device,
-# openbox for the focus, and xdotool for the keys and clicks. Orca's debug
-# log has a line "SPEECH OUTPUT: '...'" for each thing it says. A missing
-# piece fails the test; it is never skipped.
+# Everything runs on its own display, session bus and accessibility bus
+# (scripts/display-test.sh), with speech-dispatcher and espeak-ng sending
+# their sound to ALSA's null device, openbox for the focus, and xdotool for
+# the keys and clicks. Orca's debug log has a line "SPEECH OUTPUT: '...'"
+# for each thing it says. A missing piece fails the test; it is never
+# skipped.
 #
 #   orca_session_enter ARGUMENT...  once, first: runs the sourcing script
 #                                   again inside the session, with these
@@ -23,36 +24,31 @@
 # keeps Orca's debug log at that path; ORCA_TEST_WAIT sets each deadline.
 
 orca_session_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
-fail() { echo "$(basename "$0"): $*" >&2; exit 1; }
+. "$orca_session_here/../../scripts/display-test.sh"
 
 orca_session_enter() {
-  local tool
-  for tool in dbus-run-session dbus-send openbox xdotool speech-dispatcher espeak-ng pgrep flock \
-              /usr/bin/orca /usr/bin/python3; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (see scripts/packages.sh)"
-  done
-  [ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi2-core is missing"
-  [ -f /etc/speech-dispatcher/modules/espeak-ng.conf ] || fail "speech-dispatcher-espeak-ng is missing"
-  [ "${ORCA_TEST_INSIDE:-}" = 1 ] && return 0
-
-  local scratch
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
-  export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config" \
-         XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-  local transcript=${TRANSCRIPT:-/dev/null}
-  if [ "$transcript" != /dev/null ]; then
-    transcript=$(realpath "$transcript")
-    : >"$transcript"
+  needs dbus-run-session dbus-send openbox xdotool speech-dispatcher espeak-ng pgrep flock \
+        /usr/bin/orca /usr/bin/python3 /usr/libexec/at-spi-bus-launcher \
+        /etc/speech-dispatcher/modules/espeak-ng.conf
+  export TRANSCRIPT=${TRANSCRIPT:-/dev/null}
+  if [ "$TRANSCRIPT" != /dev/null ] && [ -z "${DISPLAY_TEST_SCRATCH:-}" ]; then
+    TRANSCRIPT=$(realpath "$TRANSCRIPT")
+    : >"$TRANSCRIPT"
   fi
   # Orca will not start while another Orca of the same user runs, as
-  # another test's may: the tests take turns. Only this shell holds the
-  # lock, so that it goes with the test even if a daemon outlives it.
-  local lock
-  exec {lock}>"${TMPDIR:-/tmp}/vellmar-heroes-orca-$(id -u).lock"
-  flock "$lock"
+  # another test's may: the tests take turns.
+  on_own_display --session --turns "${TMPDIR:-/tmp}/vellmar-heroes-orca-$(id -u).lock" "$0" "$@"
+  SCRATCH=$scratch
+}
+
+# Orca starts speech-dispatcher, which leaves as a daemon of its own.
+orca_session_stop_speech() {
+  local speechd="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
+  if [ -s "$speechd" ]; then kill "$(cat "$speechd")" 2>/dev/null || true; fi
+}
+
+orca_session_start() {
+  at_end orca_session_stop_speech
   # An Orca started otherwise (a session's, an older test's) is waited for
   # too, as Orca itself looks for one: by its process name.
   local end=$((SECONDS + 900))
@@ -60,26 +56,6 @@ orca_session_enter() {
     [ "$SECONDS" -lt "$end" ] || fail "another Orca of this user is still running"
     sleep 1
   done
-  # Not exec: the trap above removes the scratch folder afterwards.
-  local status=0
-  ORCA_TEST_INSIDE=1 SCRATCH="$scratch" TRANSCRIPT="$transcript" \
-    dbus-run-session -- "$orca_session_here/../../scripts/with-xvfb.sh" "$0" "$@" {lock}>&- || status=$?
-  exit "$status"
-}
-
-pids=()
-track() { pids+=("$1"); }
-orca_session_cleanup() {
-  # Latest first: the program, Orca, then what they stand on.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
-  # Orca starts speech-dispatcher, which leaves as a daemon of its own.
-  local speechd="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
-  if [ -s "$speechd" ]; then kill "$(cat "$speechd")" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-}
-
-orca_session_start() {
-  trap orca_session_cleanup EXIT
 
   # The desktop's accessibility switched on, as a screen reader's session
   # has it: the bus's switch, and the desktop setting that browsers read.
@@ -102,8 +78,7 @@ orca_session_start() {
     echo 'DefaultModule espeak-ng'
   } >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 
-  openbox >"$SCRATCH/openbox.log" 2>&1 &
-  track $!
+  start_window_manager
 
   log="${ORCA_TEST_LOG:-$SCRATCH/orca.log}"
   mkdir "$SCRATCH/orca-prefs"

@@ -10,25 +10,12 @@ program=$(realpath "$1")
 entry=$2
 caption="Vellmar Heroes v.${VELLMAR_SHOWN_VERSION:?}"
 
-fail() { echo "x11_window_test: $*" >&2; exit 1; }
-for tool in xprop xwininfo; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (see TEST_PACKAGES in scripts/packages.sh)"
-done
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../scripts/display-test.sh"
+needs xprop xwininfo
 [ -f "$entry" ] || fail "no desktop entry $entry"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-
-if [ "${X11_TEST_INSIDE:-}" != 1 ]; then
-  X11_TEST_INSIDE=1 exec "$(dirname "$0")/../../scripts/with-xvfb.sh" "$0" "$@"
-fi
-
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+on_own_display "$0" "$program" "$entry"
 
 # A Wayland session's variables, with no compositor behind them.
 export WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=$scratch
@@ -39,7 +26,7 @@ unset QT_QPA_PLATFORM
 start() {
   (cd "$scratch" && exec env "$@" "$program") >/dev/null 2>"$scratch/stderr" &
   app=$!
-  pids+=("$app")
+  track "$app"
   id=""
   for _ in $(seq 300); do
     kill -0 "$app" 2>/dev/null || { cat "$scratch/stderr" >&2; fail "the program ended before showing its window"; }

@@ -1,4 +1,4 @@
-#include "app/platform.h"
+#include "app/open_application.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include <QtGlobal>
 
 #include "core/quoted.h"
+#include "core/version.h"
 
 // X11 and Wayland desktops: where a display may be missing or another
 // platform than X11 be chosen.
@@ -24,8 +25,6 @@ namespace vellmar::app {
 
 namespace {
 
-constexpr char kProgram[] = "vellmar-heroes";
-
 // The command line Qt sees; it lives as long as the application.
 struct QtCommandLine {
     std::vector<std::string> words;
@@ -34,7 +33,7 @@ struct QtCommandLine {
 
     explicit QtCommandLine(const char* program)
     {
-        words.emplace_back(program ? program : kProgram);
+        words.emplace_back(program ? program : kProgramName);
 #ifdef VELLMAR_FREEDESKTOP
         // Qt would take Wayland first where both are there. The user's own
         // choice, QT_QPA_PLATFORM, stands.
@@ -89,7 +88,7 @@ std::string NoDisplayLine(const QString& report)
             reasons.push_back("the platform " + Quoted(name.toStdString()) + " did not start");
         }
     }
-    std::string line = std::string(kProgram) + ": no display could be opened";
+    std::string line = std::string(kProgramName) + ": no display could be opened";
     for (std::size_t i = 0; i < reasons.size(); ++i) line += (i == 0 ? ": " : "; ") + reasons[i];
     return line + '\n';
 }

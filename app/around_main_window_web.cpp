@@ -1,4 +1,4 @@
-#include "app/host.h"
+#include "app/around_main_window.h"
 
 #include <QApplication>
 #include <QEvent>
