@@ -17,10 +17,10 @@
 
 #include "app/host.h"
 #include "core/quoted.h"
-#include "ui/design.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/shell.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/platform/shell.h"
 
 namespace vellmar::app {
 

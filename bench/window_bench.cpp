@@ -18,8 +18,8 @@
 #define CALLGRIND_TOGGLE_COLLECT
 #endif
 
-#include "ui/design.h"
-#include "ui/form1.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
 
 namespace {
 

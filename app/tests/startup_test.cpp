@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "app/startup.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
 #include "ui/tests/shell_recorder.h"
 
 using vellmar::ui::TForm1;

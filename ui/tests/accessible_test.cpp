@@ -16,10 +16,10 @@
 
 #include "core/tests/design_texts.h"
 #include "core/tests/golden_sheet.h"
-#include "ui/design.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/shell.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/platform/shell.h"
 #include "ui/tests/shell_recorder.h"
 #include "ui/tests/shown_window.h"
 

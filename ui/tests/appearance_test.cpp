@@ -15,12 +15,12 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "ui/design.h"
-#include "ui/desktop_colour.h"
-#include "ui/drawing.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/scaled_picture.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/painting/drawing.h"
+#include "ui/painting/scaled_picture.h"
+#include "ui/platform/desktop_colour.h"
 
 using namespace vellmar;
 using namespace vellmar::ui;

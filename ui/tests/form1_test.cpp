@@ -8,10 +8,10 @@
 
 #include "core/tests/design_texts.h"
 #include "core/tests/golden_sheet.h"
-#include "ui/design.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/hints.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/style/hints.h"
 #include "ui/tests/shell_recorder.h"
 #include "ui/tests/shown_window.h"
 

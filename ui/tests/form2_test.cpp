@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/design.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
 #include "ui/tests/shell_recorder.h"
 
 using namespace vellmar;

@@ -20,8 +20,8 @@
 #include <random>
 
 #include "core/spin_edit.h"
-#include "ui/design.h"
-#include "ui/form1.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
 #include "ui/tests/shell_recorder.h"
 #include "ui/tests/shown_window.h"
 

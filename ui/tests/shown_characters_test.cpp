@@ -14,11 +14,11 @@
 #include <QtTest>
 
 #include "core/display.h"
-#include "ui/design.h"
-#include "ui/display_field.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/spin_field.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/widgets/display_field.h"
+#include "ui/widgets/spin_field.h"
 
 using namespace vellmar;
 using namespace vellmar::ui;
