@@ -20,7 +20,7 @@
 #include "ui/forms/design.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/form2.h"
-#include "ui/platform/shell.h"
+#include "ui/platform/documents.h"
 
 namespace vellmar::app {
 

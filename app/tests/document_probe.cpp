@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "app/startup.h"
+#include "ui/platform/documents.h"
 #include "ui/platform/shell.h"
 
 int main(int argc, char** argv)

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/platform/shell.h"
+#include "ui/platform/documents.h"
 
 namespace vellmar::ui {
 

@@ -6,8 +6,6 @@
 #include <QFontDatabase>
 #include <QtDebug>
 
-#include "ui/platform/shell.h"
-
 namespace vellmar::ui {
 
 QUrl DocumentAddress(const QString& name)

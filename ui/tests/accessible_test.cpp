@@ -19,6 +19,7 @@
 #include "ui/forms/design.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/form2.h"
+#include "ui/platform/documents.h"
 #include "ui/platform/shell.h"
 #include "ui/tests/shell_recorder.h"
 #include "ui/tests/shown_window.h"

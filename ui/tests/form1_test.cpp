@@ -11,6 +11,7 @@
 #include "ui/forms/design.h"
 #include "ui/forms/form1.h"
 #include "ui/forms/form2.h"
+#include "ui/platform/documents.h"
 #include "ui/style/hints.h"
 #include "ui/tests/shell_recorder.h"
 #include "ui/tests/shown_window.h"
