@@ -7,7 +7,7 @@
 
 #include "ui/accessibility/accessible.h"
 #include "ui/platform/target.h"
-#include "ui/style/hints.h"
+#include "ui/style/application_style.h"
 
 namespace vellmar::ui {
 
@@ -63,10 +63,10 @@ void InstallApplicationStyle()
 {
     InstallDesignFonts();
     InstallAccessibleFactory();
-    if (HintStyle::Application()) return;
+    if (ApplicationStyle::Installed()) return;
     // Fusion everywhere: the layout is in pixels and must not depend on the
     // desktop's theme.
-    QApplication::setStyle(new HintStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QApplication::setStyle(new ApplicationStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
 }
 
 QFont DesignFont(int pixels, bool bold, bool underline)

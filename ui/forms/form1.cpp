@@ -433,7 +433,7 @@ bool TForm1::event(QEvent* event)
 void TForm1::FormActivate()
 {
     if (core_.Activated()) return;
-    if (HintStyle* hints = HintStyle::Application()) hints->HintPause = 0;
+    SetHintPause(0);
     for (PictureBox* image : Images) image->setToolTipDuration(kHintHidePause);
     core_.FormActivate();
 }

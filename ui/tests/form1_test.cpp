@@ -12,7 +12,7 @@
 #include "ui/forms/form1.h"
 #include "ui/forms/form2.h"
 #include "ui/platform/documents.h"
-#include "ui/style/hints.h"
+#include "ui/style/application_style.h"
 #include "ui/tests/shell_recorder.h"
 #include "ui/tests/shown_window.h"
 
@@ -716,8 +716,8 @@ private slots:
 
     void hintsShowTheirLinesAtOnceForTenSeconds()
     {
-        QVERIFY(HintStyle::Application());
-        QCOMPARE(HintStyle::Application()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 0);
+        QVERIFY(ApplicationStyle::Installed());
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 0);
         // The design's lines, a line break between two.
         for (const vellmar::test::DesignedHint& d : vellmar::test::kAttributeHintsDesign) {
             auto* image = form->findChild<PictureBox*>(QString::fromLatin1(d.Control));
