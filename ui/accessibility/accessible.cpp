@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "ui/widgets/click_label.h"
 #include "ui/widgets/display_field.h"
 #include "ui/widgets/group_box.h"
 #include "ui/widgets/hero_button.h"

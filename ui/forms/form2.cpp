@@ -1,5 +1,7 @@
 #include "ui/forms/form2.h"
 
+#include <vector>
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include "ui/painting/scaled_picture.h"
 #include "ui/platform/desktop_colour.h"
 #include "ui/platform/shell.h"
+#include "ui/widgets/click_label.h"
 
 namespace vellmar::ui {
 
@@ -22,6 +25,52 @@ constexpr QPoint kDesignedOffset{520, 237};
 const QColor kYellow{255, 255, 0};
 const QColor kSilver{192, 192, 192};
 const QColor kGrey{128, 128, 128};
+
+struct LabelDesign {
+    int32_t number;
+    int y;
+    QString text;
+    QColor color;
+    QFont font;
+    void (TForm2::*click)() = nullptr;  // a link's handler
+};
+
+// The lines from the top, by their design numbers.
+std::vector<LabelDesign> DesignedLabels()
+{
+    const QString site = QString::fromUtf8(contacts::kWebSite);
+    return {
+        {1, 16, QStringLiteral("Vellmar's Heroes v.") + QLatin1String(kShownVersion), kYellow,
+         DesignFont(13, false, true)},
+        {2, 40, QStringLiteral("Специально для ") + site, kSilver, DesignFont(11, true), &TForm2::Label2Click},
+        {6, 64, QStringLiteral("Автор и программист ") + QString::fromUtf8(contacts::kAuthor) + QLatin1Char('"'),
+         kGrey, DesignFont(11, true)},
+        {3, 80, QStringLiteral("Буду признателен вашим предложениям и комментариям!"), kGrey,
+         DesignFont(11, true)},
+        {4, 96, QStringLiteral("E-mail: ") + QString::fromUtf8(contacts::kShownEmail), kSilver,
+         DesignFont(11, true), &TForm2::Label4Click},
+        {5, 112, QStringLiteral("ICQ: ") + QString::fromUtf8(contacts::kMessenger), kGrey,
+         DesignFont(11, true)},
+    };
+}
+
+// A line of text on the window's background; a link is a label that
+// reports its click.
+QLabel* MakeLabel(const LabelDesign& d, QWidget* parent, const QColor& background)
+{
+    QLabel* label = d.click ? new ClickLabel(d.text, parent) : new QLabel(d.text, parent);
+    label->setObjectName(QStringLiteral("Label%1").arg(d.number));
+    label->move(8, d.y);
+    label->setFont(d.font);
+    label->setTextFormat(Qt::PlainText);
+    QPalette lp = label->palette();
+    lp.setColor(QPalette::Window, background);
+    lp.setColor(QPalette::WindowText, d.color);
+    label->setPalette(lp);
+    label->setAutoFillBackground(true);
+    label->adjustSize();
+    return label;
+}
 
 }  // namespace
 
@@ -67,58 +116,29 @@ void TForm2::setVisible(bool visible)
 
 void TForm2::BuildContents()
 {
-    // The desktop colour, which the window was given.
-    const QColor background = palette().color(QPalette::Window);
-
     GroupBox1 = new GroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(0, 0, 369, 137);
+    BuildLabels();
+    BuildOkButton();
+}
 
-    struct LabelDesign {
-        int32_t number;
-        int y;
-        QString text;
-        QColor color;
-        QFont font;
-        void (TForm2::*click)() = nullptr;  // a link's handler
-    };
-    const QString site = QString::fromUtf8(contacts::kWebSite);
-    const LabelDesign labels[] = {
-        {1, 16, QStringLiteral("Vellmar's Heroes v.") + QLatin1String(kShownVersion), kYellow,
-         DesignFont(13, false, true)},
-        {2, 40, QStringLiteral("Специально для ") + site, kSilver, DesignFont(11, true), &TForm2::Label2Click},
-        {6, 64, QStringLiteral("Автор и программист ") + QString::fromUtf8(contacts::kAuthor) + QLatin1Char('"'),
-         kGrey, DesignFont(11, true)},
-        {3, 80, QStringLiteral("Буду признателен вашим предложениям и комментариям!"), kGrey,
-         DesignFont(11, true)},
-        {4, 96, QStringLiteral("E-mail: ") + QString::fromUtf8(contacts::kShownEmail), kSilver,
-         DesignFont(11, true), &TForm2::Label4Click},
-        {5, 112, QStringLiteral("ICQ: ") + QString::fromUtf8(contacts::kMessenger), kGrey,
-         DesignFont(11, true)},
-    };
-    for (const LabelDesign& d : labels) {
-        QLabel* label = nullptr;
+void TForm2::BuildLabels()
+{
+    // The desktop colour, which the window was given.
+    const QColor background = palette().color(QPalette::Window);
+    for (const LabelDesign& d : DesignedLabels()) {
+        QLabel* label = MakeLabel(d, GroupBox1, background);
         if (d.click) {
-            auto* link = new ClickLabel(d.text, GroupBox1);
-            link->setCursor(Qt::PointingHandCursor);
-            connect(link, &ClickLabel::clicked, this, d.click);
-            label = link;
-        } else {
-            label = new QLabel(d.text, GroupBox1);
+            label->setCursor(Qt::PointingHandCursor);
+            connect(static_cast<ClickLabel*>(label), &ClickLabel::clicked, this, d.click);
         }
-        label->setObjectName(QStringLiteral("Label%1").arg(d.number));
-        label->move(8, d.y);
-        label->setFont(d.font);
-        label->setTextFormat(Qt::PlainText);
-        QPalette lp = label->palette();
-        lp.setColor(QPalette::Window, background);
-        lp.setColor(QPalette::WindowText, d.color);
-        label->setPalette(lp);
-        label->setAutoFillBackground(true);
-        label->adjustSize();
         Labels[d.number] = label;
     }
+}
 
+void TForm2::BuildOkButton()
+{
     // The OK glyph: two 18 x 18 pictures, normal and disabled; the
     // lower-left pixel's colour is see-through.
     BitBtn1 = new QPushButton(GlyphIcon(QStringLiteral("ok-glyph")), QStringLiteral("OK"), GroupBox1);

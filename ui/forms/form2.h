@@ -7,7 +7,6 @@
 
 #include "core/one_based.h"
 #include "ui/widgets/group_box.h"
-#include "ui/widgets/picture_box.h"
 
 namespace vellmar::ui {
 
@@ -48,6 +47,8 @@ protected:
 
 private:
     void BuildContents();
+    void BuildLabels();
+    void BuildOkButton();
 };
 
 }  // namespace vellmar::ui

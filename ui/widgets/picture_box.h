@@ -64,20 +64,6 @@ private:
     PictureBox* shown_ = nullptr;  // as screen readers were last told
 };
 
-// A label that reports a left click released over it: the About window's
-// links.
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
 }  // namespace vellmar::ui
 
 #endif
