@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "core/headless.h"
+#include "ui/accessibility/spoken_caption.h"
 #include "ui/forms/design.h"
 #include "ui/forms/form2.h"
 #include "ui/painting/pictures.h"
@@ -25,8 +26,7 @@ namespace {
 
 constexpr int kClientWidth = 500;
 constexpr int kClientHeight = 236;
-constexpr int kButtonPitch = 36;  // buttons are 38 wide: neighbours overlap by 2
-constexpr int kButtonSize = 38;
+constexpr int kButtonPitch = 36;  // the buttons' side less 2: neighbours overlap by 2
 constexpr int kGridOrigin = 8;
 // Buttons 22 to 24 keep the arrow cursor.
 constexpr int kLastHandCursorButton = 21;
@@ -146,7 +146,7 @@ void TForm1::BuildHeroGrid()
         const int column = (n - 1) % 4;
         const int row = (n - 1) / 4;
         b->setGeometry(kGridOrigin + kButtonPitch * column, kGridOrigin + kButtonPitch * row,
-                       kButtonSize, kButtonSize);
+                       HeroButton::kSide, HeroButton::kSide);
         if (n <= kLastHandCursorButton) b->setCursor(Qt::PointingHandCursor);
         b->setAccessibleName(QString::fromUtf8(RosterTable()[n].Name));
         HeroGroup->addButton(b, n);
@@ -296,12 +296,8 @@ void TForm1::LabelFields()
     };
     for (const auto& [caption, field] : pairs) Label(caption)->setBuddy(field);
     // Every caption is spoken without the colon that ends it on screen.
-    for (QLabel* label : Labels) {
-        QString name = label->text();
-        if (!name.endsWith(QLatin1Char(':'))) continue;
-        name.chop(1);
-        label->setAccessibleName(name);
-    }
+    for (QLabel* label : Labels)
+        if (const QString name = SpokenCaption(label->text()); name != label->text()) label->setAccessibleName(name);
     // The level field is named after its caption instead of labelled by it:
     // a reader says a focused field's label and its name both ("Level spin
     // button Level 1"), and the name is what every reader has.
