@@ -20,8 +20,8 @@ inline const QString kMainCaption = QStringLiteral("Vellmar Heroes v.") + QLatin
 inline const QString kDesignFace = QStringLiteral("MS Sans Serif");
 // Sets the application up for the windows, once, before the first is made:
 // puts the stand-in face in place, makes the design font the application's
-// default, and installs the accessible forms of the controls and the hint
-// style. Needs the application object.
+// default, and installs the accessible forms of the controls and the
+// application style. Needs the application object.
 void InstallApplicationStyle();
 
 // A design font by its character height in pixels (11 px is 8 points).

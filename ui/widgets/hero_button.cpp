@@ -9,7 +9,7 @@ namespace vellmar::ui {
 
 namespace {
 constexpr int kEdge = 2;
-constexpr int kFace = 34;
+constexpr int kFace = HeroButton::kSide - 2 * kEdge;
 }  // namespace
 
 HeroButton::HeroButton(const ScaledPicture& portrait, QWidget* parent)

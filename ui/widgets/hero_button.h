@@ -17,7 +17,10 @@ class HeroButton : public QRadioButton {
 public:
     HeroButton(const ScaledPicture& portrait, QWidget* parent);
 
-    QSize sizeHint() const override { return {38, 38}; }
+    // The design's button is a square of this side.
+    static constexpr int kSide = 38;
+
+    QSize sizeHint() const override { return {kSide, kSide}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
     // The 1x portrait.
     const QPixmap& portrait() const { return portrait_.standard(); }

@@ -52,9 +52,10 @@ private:
 };
 
 // An integer spin field: a one-line text with an up and a down arrow button.
-// All its rules are the model's; the widget only mirrors the model's text and
-// forwards what the user does. A display-only field (the attribute boxes)
-// has no editor: it draws the model's text itself.
+// Its model (SpinEditModel) judges every edit, through the editor's
+// validator gate, and takes every step of the arrows; the widget mirrors the
+// model's text and hands it what the user does. A display-only field (the
+// attribute boxes) has no editor: it draws the model's text itself.
 //
 // The field, not its editor, holds the keyboard focus and passes the keys on
 // to the editor, as Qt's own spin box does: a screen reader then finds one
