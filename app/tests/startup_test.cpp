@@ -42,7 +42,7 @@ private slots:
     {
         const int code = RunWith([](TForm1* form) {
             QVERIFY(form->isVisible());
-            QCOMPARE(form->core().CurrentHero, 1);
+            QCOMPARE(form->Core().CurrentHero, 1);
             QCOMPARE(form->GroupBox1->title(), QStringLiteral(" Archmage "));
             const auto abouts = TopLevel<TForm2>();
             QCOMPARE(abouts.size(), 1);

@@ -24,7 +24,7 @@ public:
     explicit SpinFieldAccessible(SpinField* field) : CaptionedFieldAccessible(field, QAccessible::SpinBox) {}
 
     SpinField* Field() const { return static_cast<SpinField*>(widget()); }
-    QLineEdit* Edit() const { return Field()->edit(); }
+    QLineEdit* Edit() const { return Field()->Edit(); }
     QString Shown() const override { return Field()->text(); }
     QRect TextBox() const override
     {
@@ -81,10 +81,10 @@ public:
     // no input.
     void setCurrentValue(const QVariant& value) override
     {
-        if (Edit() && Field()->isEnabled()) Field()->model().SetValue(value.toLongLong());
+        if (Edit() && Field()->isEnabled()) Field()->Model().SetValue(value.toLongLong());
     }
-    QVariant maximumValue() const override { return Field()->model().MaxValue(); }
-    QVariant minimumValue() const override { return Field()->model().MinValue(); }
+    QVariant maximumValue() const override { return Field()->Model().MaxValue(); }
+    QVariant minimumValue() const override { return Field()->Model().MinValue(); }
     QVariant minimumStepSize() const override { return 1; }
 
     void* interface_cast(QAccessible::InterfaceType t) override

@@ -72,7 +72,7 @@ public:
             auto* w = qobject_cast<QWidget*>(o);
             if (!w || w->isWindow()) continue;
             if (const PictureStack* stack = StackOf(w)) {
-                if (w == stack->pictures().first())
+                if (w == stack->Pictures().first())
                     children << QAccessible::queryAccessibleInterface(const_cast<PictureStack*>(stack));
                 continue;
             }
@@ -127,7 +127,7 @@ public:
     bool isValid() const override { return QAccessibleWidget::isValid() && !StackOf(Box()); }
 
     QString imageDescription() const override { return text(QAccessible::Description); }
-    QSize imageSize() const override { return Box()->picture().size(); }
+    QSize imageSize() const override { return Box()->Picture().Size(); }
     QPoint imagePosition() const override { return rect().topLeft(); }
 
     QStringList actionNames() const override
@@ -200,7 +200,7 @@ public:
     }
 
     QString imageDescription() const override { return text(QAccessible::Description); }
-    QSize imageSize() const override { return ShownPicture() ? ShownPicture()->picture().size() : QSize(); }
+    QSize imageSize() const override { return ShownPicture() ? ShownPicture()->Picture().Size() : QSize(); }
     QPoint imagePosition() const override { return rect().topLeft(); }
 
     QString Shown() const override { return text(QAccessible::Name); }
@@ -209,7 +209,7 @@ public:
     int Columns() const override
     {
         qsizetype longest = 0;
-        for (const PictureBox* picture : Stack()->pictures())
+        for (const PictureBox* picture : Stack()->Pictures())
             longest = std::max(longest, picture->accessibleName().size());
         return static_cast<int>(longest);
     }

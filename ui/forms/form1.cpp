@@ -361,7 +361,7 @@ void TForm1::Write(TextSlot slot, std::string_view text)
         l->setText(t);
         FitToText(label);
     };
-    const auto hint = [&](int32_t image) { Image(image)->setHint(t); };
+    const auto hint = [&](int32_t image) { Image(image)->SetHint(t); };
     const auto field = [&](DisplayField* edit) { edit->setText(t); };
     switch (slot) {
     case TextSlot::GroupBox1Caption:
@@ -396,13 +396,13 @@ void TForm1::Write(FlagSlot slot, bool on)
 
 void TForm1::Write(NumberSlot slot, int32_t value)
 {
-    WriteNumber(SpinEdit(SpinEditOf(slot).SpinEdit)->model(), slot, value);
+    WriteNumber(SpinEdit(SpinEditOf(slot).SpinEdit)->Model(), slot, value);
     if (mirror_) mirror_->Write(slot, value);
 }
 
 int32_t TForm1::SpinEdit1Value()
 {
-    return SpinEdit(kLevelSpinEdit)->model().Value();
+    return SpinEdit(kLevelSpinEdit)->Model().Value();
 }
 
 // --- handlers

@@ -42,7 +42,7 @@ public:
     void Write(NumberSlot slot, int32_t value) override;
     int32_t SpinEdit1Value() override;
 
-    const Calculator& core() const { return core_; }
+    const Calculator& Core() const { return core_; }
 
     // Another view that gets every slot write after the window has shown
     // it (the browser page's mirror for screen readers); nullptr for none.

@@ -110,7 +110,7 @@ void DrawFieldText(QPainter& p, const QWidget& field, const QRect& box, const QS
 void DrawPicture(QPainter& p, const QPoint& at, const ScaledPicture& picture)
 {
     const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1;
-    const QPixmap& pixmap = picture.at(ratio);
+    const QPixmap& pixmap = picture.At(ratio);
     const QTransform m = p.deviceTransform();
     if (OneToOne(m)) {
         p.drawPixmap(at, pixmap);

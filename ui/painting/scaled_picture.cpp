@@ -44,7 +44,7 @@ int ScaledPicture::RenderingFor(qreal ratio)
     return ratio <= 1 ? 1 : ratio <= 2 ? 2 : 3;
 }
 
-const QPixmap& ScaledPicture::at(qreal ratio) const
+const QPixmap& ScaledPicture::At(qreal ratio) const
 {
     const int rendering = RenderingFor(ratio);
     if (rendering == 1 || standard_.isNull()) return standard_;
@@ -74,8 +74,8 @@ QIcon GlyphIcon(const QString& name)
                                                        {name + QStringLiteral("-disabled"), QIcon::Disabled}};
     for (const auto& [file, mode] : states) {
         const ScaledPicture picture(file, SeeThrough::LowerLeftColour);
-        icon.addPixmap(picture.standard(), mode);
-        if (ScaledPicture::RenderingFor(ratio) > 1) icon.addPixmap(picture.at(ratio), mode);
+        icon.addPixmap(picture.Standard(), mode);
+        if (ScaledPicture::RenderingFor(ratio) > 1) icon.addPixmap(picture.At(ratio), mode);
     }
     return icon;
 }

@@ -20,13 +20,13 @@ public:
     explicit ScaledPicture(const QString& name, SeeThrough seeThrough = SeeThrough::None);
 
     // The 1x picture, and its size in design pixels.
-    const QPixmap& standard() const { return standard_; }
-    QSize size() const { return standard_.size(); }
+    const QPixmap& Standard() const { return standard_; }
+    QSize Size() const { return standard_.size(); }
 
     // The picture for a device pixel ratio, with that ratio set: exactly the
     // device pixels it covers there, taken from the rendering RenderingFor
     // names and scaled smoothly where the ratio is fractional.
-    const QPixmap& at(qreal ratio) const;
+    const QPixmap& At(qreal ratio) const;
 
     // The rendering a ratio draws from: 1, 2 or 3.
     static int RenderingFor(qreal ratio);

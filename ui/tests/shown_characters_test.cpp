@@ -120,12 +120,12 @@ private slots:
             for (int value = range.MinValue;; ++value) {
                 Check(ShownTexts(form), QStringLiteral("hero %1, level %2").arg(hero).arg(value));
                 if (value == range.MaxValue) break;
-                QTest::keyClick(level->edit(), Qt::Key_Up);
+                QTest::keyClick(level->Edit(), Qt::Key_Up);
                 QCOMPARE(level->text(), QString::number(value + 1));
             }
         }
         // The level field's own menu, Qt's texts.
-        QScopedPointer<QMenu> menu(level->edit()->createStandardContextMenu());
+        QScopedPointer<QMenu> menu(level->Edit()->createStandardContextMenu());
         Check(ShownTexts(*menu), QStringLiteral("the level field's menu"));
     }
 

@@ -41,7 +41,7 @@ void HeroButton::paintEvent(QPaintEvent*)
 
     // Centred on the face; a 35-pixel side starts at the face's edge and
     // overhangs by its extra pixel.
-    const QSize size = portrait_.size();
+    const QSize size = portrait_.Size();
     const int x = kEdge + std::max(0, (kFace - size.width()) / 2) + (sunken ? 1 : 0);
     const int y = kEdge + std::max(0, (kFace - size.height()) / 2) + (sunken ? 1 : 0);
     DrawPicture(p, QPoint(x, y), portrait_);

@@ -23,8 +23,8 @@ public:
     QSize sizeHint() const override { return {kSide, kSide}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
     // The 1x portrait.
-    const QPixmap& portrait() const { return portrait_.standard(); }
-    const ScaledPicture& scaledPortrait() const { return portrait_; }
+    const QPixmap& Portrait() const { return portrait_.Standard(); }
+    const ScaledPicture& ScaledPortrait() const { return portrait_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

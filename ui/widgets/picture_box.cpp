@@ -17,12 +17,12 @@ PictureBox::PictureBox(const ScaledPicture& picture, QWidget* parent)
     : QLabel(parent), picture_(picture)
 {
     // What Qt's label tells screen readers: a picture of this size.
-    setPixmap(picture_.standard());
+    setPixmap(picture_.Standard());
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setHint(const QString& text)
+void PictureBox::SetHint(const QString& text)
 {
     if (text == hint_) return;
     hint_ = text;

@@ -18,9 +18,9 @@ public:
 
     // Hint lines come separated by carriage returns; the tooltip needs '\n'.
     // An unchanged hint leaves the tooltip alone.
-    void setHint(const QString& text);
-    QString hint() const { return hint_; }
-    const ScaledPicture& picture() const { return picture_; }
+    void SetHint(const QString& text);
+    QString Hint() const { return hint_; }
+    const ScaledPicture& Picture() const { return picture_; }
     // Whether a click does anything (only the attack and armor icons).
     bool HasClickAction() const;
 
@@ -51,7 +51,7 @@ public:
     // which owns the stack too.
     explicit PictureStack(const QList<PictureBox*>& pictures);
 
-    const QList<PictureBox*>& pictures() const { return pictures_; }
+    const QList<PictureBox*>& Pictures() const { return pictures_; }
     bool Holds(const QObject* picture) const;
     // The picture on show; nullptr while none is.
     PictureBox* Shown() const;

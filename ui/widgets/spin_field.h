@@ -67,16 +67,16 @@ public:
     SpinField(int32_t minValue, int32_t maxValue, int32_t value, QWidget* parent,
               Kind kind = Kind::Editable);
 
-    SpinEditModel& model() { return model_; }
+    SpinEditModel& Model() { return model_; }
     QString text() const { return QString::fromStdU32String(model_.Text()); }
     // The value the field stands for: its reading brought into its range, as
     // the level change takes a typed 15 for 10 (screen readers are told this
     // one, while the text stays as typed).
     int32_t BoundedValue() const { return model_.CheckValue(model_.Value()); }
     // The editor; nullptr for a display-only field.
-    QLineEdit* edit() const { return edit_; }
-    QToolButton* upButton() const { return up_; }
-    QToolButton* downButton() const { return down_; }
+    QLineEdit* Edit() const { return edit_; }
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
     // Where the text stands within the field.
     QRect TextRect() const;
     // Replaces the text as typing the new characters would (an assistive
