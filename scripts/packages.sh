@@ -12,7 +12,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev python3
   qt6-base-private-dev
   xvfb dbus-daemon at-spi2-core python3-pyatspi x11-utils
-  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 openbox xdotool
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 openbox xdotool procps
   desktop-file-utils appstream dpkg-dev lintian man-db reuse
 )
 # To cross-build the Windows program and test it under Wine (scripts/windows.sh).
@@ -30,11 +30,14 @@ WINDOWS_PACKAGES=(
 # qt6-base-dev gives the host tools the wasm Qt uses; node-acorn is what
 # emscripten's JavaScript passes need; fonts-liberation is embedded in the
 # page's program, cut down by fonttools; brotli makes the pre-compressed
-# copies; googletest is built for Node. Node and npm come
-# from wherever the machine has them (web.sh adds Debian's npm if none).
+# copies; googletest is built for Node; Orca reads the page in a windowed
+# Chromium on Xvfb. Node and npm come from wherever the machine has them
+# (web.sh adds Debian's npm if none).
 WEB_PACKAGES=(
   g++ cmake ninja-build dpkg-dev xz-utils python3
   emscripten node-acorn binaryen
   qt6-base-dev qt6-base-dev-tools googletest
   fonts-liberation fonttools chromium brotli gzip
+  xvfb dbus-daemon at-spi2-core imagemagick
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 openbox xdotool procps
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program for the browser (WebAssembly), runs the core's tests
 # under Node, writes the static page to build/web/ and tests it in headless
-# Chromium.
+# Chromium, then with the Orca screen reader in a windowed one.
 #
 # Qt for WebAssembly is built once from Debian's source of the Qt the Linux
 # build uses, with Debian's emscripten, into the same cache as the Windows
@@ -174,5 +174,9 @@ ls -l "$site"
 if $browser_tests; then
   say "Testing the page in Chromium"
   "$top/web/tests/run.sh" "$site"
+  # What Orca says of the page, kept for reading (not part of the site).
+  say "Reading the page with Orca in Chromium"
+  mkdir -p "$top/build/web-test"
+  "$top/web/tests/orca_test.sh" "$site" "$top/build/web-test/orca-transcript.txt"
 fi
 say "Done: $site (serve it with: python3 -m http.server -d build/web)"

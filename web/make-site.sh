@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Writes the static site from a web build of the program:
 #   web/make-site.sh <program build folder> <site folder>
-# Our page, the program (.js, .wasm), the document its icons open and the
-# icon; each text and the program pre-compressed beside it (gzip, brotli)
-# for servers that send those. Nothing else.
+# Our page (as the build wrote it, with the program's name), the program
+# (.js, .wasm), the document its icons open and the icon; each text and the
+# program pre-compressed beside it (gzip, brotli) for servers that send
+# those. Nothing else.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$1 site=$2
 rm -rf "$site"
 mkdir -p "$site"
-cp "$top/web/index.html" "$top/data/armor.html" "$build/app/vellmar-heroes.js" \
+cp "$build/app/index.html" "$top/data/armor.html" "$build/app/vellmar-heroes.js" \
    "$build/app/vellmar-heroes.wasm" "$site/"
 cp "$top/ui/pictures/program-48.png" "$site/icon.png"
 # The page shows how much of the program has arrived; a server sending the

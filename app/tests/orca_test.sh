@@ -8,156 +8,18 @@
 # "colon" in it but an icon's hint. Orca's debug log has an entry
 # "SPEECH OUTPUT: '...'" for each thing it says; each step waits until the
 # speech it expects has come (or a generous deadline passes).
-#
-# Everything runs on its own display, session bus and accessibility bus, with
-# speech-dispatcher and espeak-ng sending their sound to ALSA's null device,
-# openbox for the focus, and xdotool for the keys and clicks. A missing piece
-# fails the test; it is never skipped.
+# The session and the following of Orca's speech are orca_session.sh's.
 #   orca_test.sh PROGRAM [TRANSCRIPT]
 # TRANSCRIPT, if given, receives what Orca said at each step. ORCA_TEST_LOG
 # keeps Orca's debug log at that path; ORCA_TEST_WAIT sets each deadline.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/orca_session.sh"
 program=$(realpath "$1")
-transcript=${2:-/dev/null}
-[ "$transcript" = /dev/null ] || transcript=$(realpath "$transcript")
+[ -z "${2:-}" ] || export TRANSCRIPT=$2
+orca_session_enter "$program"
+orca_session_start
 
-fail() { echo "orca_test: $*" >&2; exit 1; }
-for tool in dbus-run-session dbus-send openbox xdotool speech-dispatcher espeak-ng \
-            /usr/bin/orca /usr/bin/python3; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (see TEST_PACKAGES in scripts/packages.sh)"
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] || fail "at-spi2-core is missing"
-[ -f /etc/speech-dispatcher/modules/espeak-ng.conf ] || fail "speech-dispatcher-espeak-ng is missing"
-
-if [ "${ORCA_TEST_INSIDE:-}" != 1 ]; then
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
-  export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config" \
-         XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-  ORCA_TEST_INSIDE=1 SCRATCH="$scratch" TRANSCRIPT="$transcript" \
-    exec dbus-run-session -- "$here/../../scripts/with-xvfb.sh" "$0" "$program"
-fi
-
-pids=()
-cleanup() {
-  # Latest first: the program, Orca, then what they stand on.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
-  # Orca starts speech-dispatcher, which leaves as a daemon of its own.
-  local speechd="$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid"
-  if [ -s "$speechd" ]; then kill "$(cat "$speechd")" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-# The desktop's accessibility switched on, as a screen reader's session has it.
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true \
-  >/dev/null || fail "the accessibility bus (org.a11y.Bus) did not start"
-
-# Speech with no sound card: ALSA's null device, espeak-ng as the voice.
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-{
-  cat /etc/speech-dispatcher/speechd.conf
-  echo 'AudioOutputMethod "alsa"'
-  echo 'AudioALSADevice "null"'
-  echo 'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"'
-  echo 'DefaultModule espeak-ng'
-} >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-
-openbox >"$SCRATCH/openbox.log" 2>&1 &
-pids+=($!)
-
-log="${ORCA_TEST_LOG:-$SCRATCH/orca.log}"
-mkdir "$SCRATCH/orca-prefs"
-: >"$log"
-/usr/bin/python3 "$here/orca_run.py" -u "$SCRATCH/orca-prefs" --debug-file "$log" \
-  >"$SCRATCH/orca.out" 2>&1 &
-orca=$!
-pids+=("$orca")
-
-# --- following what Orca says
-deadline=${ORCA_TEST_WAIT:-60}  # seconds; for slow, loaded machines, not a speed goal
-failures=0
-mark=0  # the log's lines up to here belong to earlier steps
-# spoken_since_mark: what Orca said since the step began, one utterance a
-# line. Orca logs the text as Python writes a string, in single quotes or in
-# double ones when it holds an apostrophe; a text of several lines (a hint)
-# goes on over lines of its own, here joined by " / ".
-spoken_since_mark() {
-  tail -n +"$((mark + 1))" "$log" | /usr/bin/python3 -c '
-import re, sys
-for m in re.finditer(r"SPEECH OUTPUT: (?:\x27(.*?)\x27|\"(.*?)\") *[\[{]", sys.stdin.read(), re.S):
-    print(re.sub(r"\n +", " / ", m.group(1) if m.group(1) is not None else m.group(2)))
-'
-}
-# settle: waits until Orca has worked through what came before (its log
-# has stopped growing for half a second). Orca takes events in turn, and one
-# left over from before can move its review or speak late.
-settle() {
-  local last=-1 quiet=0 size end=$((SECONDS + deadline))
-  while [ "$quiet" -lt 5 ] && [ "$SECONDS" -lt "$end" ]; do
-    size=$(stat -c %s "$log")
-    if [ "$size" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; last=$size; fi
-    sleep 0.1
-  done
-}
-# step NAME: what follows belongs to this step.
-step() {
-  settle
-  mark=$(wc -l <"$log")
-  current=$1
-}
-# hear PATTERN WHAT: waits until Orca has said, since the step began, an
-# utterance matching the extended regular expression PATTERN.
-hear() {
-  local pattern=$1 what=$2 end=$((SECONDS + deadline))
-  until spoken_since_mark | grep -Eq -- "$pattern"; do
-    kill -0 "$orca" 2>/dev/null || { tail -n 50 "$log" >&2; fail "Orca ended"; }
-    if [ "$SECONDS" -ge "$end" ]; then
-      echo "FAIL  $current: $what (no speech matching /$pattern/; said: $(spoken_since_mark | tr '\n' '|'))"
-      failures=$((failures + 1))
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "ok    $current: $what"
-}
-# never PATTERN WHAT: once Orca has said all it had to say, nothing it said
-# since the step began matches PATTERN.
-never() {
-  local pattern=$1 what=$2 said
-  settle
-  if said=$(spoken_since_mark | grep -E -- "$pattern"); then
-    echo "FAIL  $current: $what (said: $(echo "$said" | head -n 3 | tr '\n' '|'))"
-    failures=$((failures + 1))
-  else
-    echo "ok    $current: $what"
-  fi
-}
-# record: what Orca said in this step, into the transcript.
-record() {
-  settle
-  { echo "## $current"; spoken_since_mark | sed 's/^/    /'; echo; } >>"$TRANSCRIPT"
-}
-key() { xdotool key --clearmodifiers "$@"; }
-# review KEY: a flat review key, and the wait until Orca has said something
-# more (false if it says nothing). Orca must have handled one key before the
-# next comes: a key it is too busy to take goes on to the program (a "-"
-# typed into the level field).
-review() {
-  local before end=$((SECONDS + deadline))
-  settle
-  before=$(spoken_since_mark | wc -l)
-  key "$1"
-  until [ "$(spoken_since_mark | wc -l)" -gt "$before" ]; do
-    [ "$SECONDS" -lt "$end" ] || { echo "FAIL  $current: nothing said for $1"; failures=$((failures + 1)); return 1; }
-    sleep 0.1
-  done
-}
 last_said() { spoken_since_mark | tail -n 1; }
 # Orca's keypad commands, with Num Lock off as Orca expects: KP_9 (next
 # line) is KP_Page_Up then, KP_7 (previous line) KP_Home, Insert+KP_7 (the
@@ -182,16 +44,12 @@ click_hero() {
     $((8 + 36 * (($1 - 1) / 4) + 19 + height - 236)) click 1
 }
 
-current="Orca starting"  # from the log's first line
-hear "^Screen reader on" "Orca is up"
-[ "$failures" -eq 0 ] || { tail -n 50 "$log" >&2; fail "Orca did not start"; }
-
 step "the program starts"
 started=$mark  # everything the program made Orca say comes after this
 (cd "$(dirname "$program")" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$program") \
   >"$SCRATCH/program.log" 2>&1 &
 app=$!
-pids+=("$app")
+track "$app"
 hear "Vellmar Heroes v\\." "the window's title"
 hear "Archmage" "the hero"
 hear "^Level 1 spin button" "the level field: Level, 1, spin button"
@@ -315,10 +173,4 @@ else
   echo "ok    $current: no colon but in a hint"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "--- Orca's log, last lines" >&2
-  tail -n 80 "$log" >&2
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+orca_session_finish

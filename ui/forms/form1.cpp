@@ -288,20 +288,27 @@ void TForm1::LabelFields()
 {
     // A caption names the field beside it for screen readers (the labelled-by
     // relation); no caption has a mnemonic, so this adds no shortcut.
-    // Captions by their design number.
-    const std::pair<int32_t, QWidget*> pairs[] = {
-        {1, Label(kRaceLabel)}, {3, Label(kDamageLabel)}, {4, Label(kArmorLabel)},  // the hero's group
-        {9, SpinEdit(kStrengthSpinEdit)}, {10, SpinEdit(kAgilitySpinEdit)},
-        {11, SpinEdit(kIntelligenceSpinEdit)}, {12, Edit1}, {13, Edit2},
-    };
-    for (const auto& [caption, field] : pairs) Label(caption)->setBuddy(field);
+    for (const auto& [caption, figure] : kCaptionedFigures) Label(caption)->setBuddy(FieldOf(figure));
     // Every caption is spoken without the colon that ends it on screen.
     for (QLabel* label : Labels)
         if (const QString name = SpokenCaption(label->text()); name != label->text()) label->setAccessibleName(name);
     // The level field is named after its caption instead of labelled by it:
     // a reader says a focused field's label and its name both ("Level spin
     // button Level 1"), and the name is what every reader has.
-    SpinEdit(kLevelSpinEdit)->setAccessibleName(Label(2)->accessibleName());
+    SpinEdit(kLevelSpinEdit)->setAccessibleName(Label(kLevelCaption)->accessibleName());
+}
+
+QWidget* TForm1::FieldOf(std::variant<TextSlot, NumberSlot> figure) const
+{
+    if (const auto* number = std::get_if<NumberSlot>(&figure)) return SpinEdit(SpinEditOf(*number).SpinEdit);
+    switch (std::get<TextSlot>(figure)) {
+    case TextSlot::Label5Caption: return Label(kRaceLabel);
+    case TextSlot::Label6Caption: return Label(kDamageLabel);
+    case TextSlot::Label7Caption: return Label(kArmorLabel);
+    case TextSlot::Edit1Text: return Edit1;
+    case TextSlot::Edit2Text: return Edit2;
+    default: return nullptr;
+    }
 }
 
 void TForm1::FitReviewToTexts()

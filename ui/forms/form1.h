@@ -1,7 +1,9 @@
 #ifndef VELLMAR_UI_FORMS_FORM1_H
 #define VELLMAR_UI_FORMS_FORM1_H
 
+#include <array>
 #include <string_view>
+#include <variant>
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -63,6 +65,20 @@ public:
     OneBased<QLabel*, 13> Labels{};  // Label1 .. Label13
     // The labels the calculator writes; the others are captions.
     static constexpr int32_t kRaceLabel = 5, kDamageLabel = 6, kArmorLabel = 7;
+    // The captions of the level field and of the primary attribute's icons.
+    static constexpr int32_t kLevelCaption = 2, kPrimaryCaption = 8;
+    // The figure each other caption names, by the caption's design number:
+    // the caption labels the figure's field for screen readers, and the
+    // page's copy writes the two side by side.
+    struct CaptionedFigure {
+        int32_t Caption;
+        std::variant<TextSlot, NumberSlot> Figure;
+    };
+    static constexpr std::array<CaptionedFigure, 8> kCaptionedFigures{{
+        {1, TextSlot::Label5Caption}, {3, TextSlot::Label6Caption}, {4, TextSlot::Label7Caption},
+        {9, NumberSlot::SpinEdit2Value}, {10, NumberSlot::SpinEdit3Value}, {11, NumberSlot::SpinEdit4Value},
+        {12, TextSlot::Edit1Text}, {13, TextSlot::Edit2Text},
+    }};
     OneBased<PictureBox*, 5> Images{};  // Image1 .. Image5
     // The attack and armor types, then the three primary attributes.
     static constexpr int32_t kAttackImage = 1, kArmorImage = 2, kStrengthImage = 3, kAgilityImage = 4,
@@ -107,6 +123,8 @@ private:
     void BuildGroupBox2();
     void BuildMenu();
     void LabelFields();
+    // The field that shows a figure.
+    QWidget* FieldOf(std::variant<TextSlot, NumberSlot> figure) const;
     GroupBox* MakeGroupBox(const QString& name, int x, const QString& title);
     void BuildLabels();
     void FitToText(int32_t label);

@@ -73,3 +73,31 @@ export async function pixels(page, area, cdp = null) {
     data,
   };
 }
+
+// The window's client area on the page, in CSS pixels.
+export async function clientOrigin(page) {
+  const box = await page.locator("#window").boundingBox();
+  return { x: box.x, y: box.y + box.height - kClient.height, menu: box.height - kClient.height, box };
+}
+// The menu bar's items, found by their ink: runs of dark columns on its grey.
+export async function menuItems(page) {
+  const o = await clientOrigin(page);
+  const image = await pixels(page, { x: o.box.x, y: o.box.y, width: o.box.width, height: o.menu });
+  const dark = [];
+  for (let x = 0; x < image.width; x++) {
+    let ink = false;
+    for (let y = 0; y < image.height && !ink; y++) {
+      const [r, g, b] = image.at(x, y);
+      ink = r + g + b < 200;
+    }
+    dark.push(ink);
+  }
+  const items = [];
+  for (let x = 0; x < dark.length; x++) {
+    if (!dark[x]) continue;
+    const last = items[items.length - 1];
+    if (last && x - last.right <= 8) last.right = x;
+    else items.push({ left: x, right: x });
+  }
+  return items.map((i) => ({ x: o.box.x + (i.left + i.right) / 2, y: o.box.y + o.menu / 2 }));
+}

@@ -7,7 +7,7 @@ import { mkdir, rm, writeFile } from "node:fs/promises";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { captured, chromium, kClient, launchOptions, pixels } from "./browser.mjs";
+import { captured, chromium, clientOrigin, kClient, launchOptions, menuItems, pixels } from "./browser.mjs";
 import { serve } from "./server.mjs";
 
 const [site, shots] = process.argv.slice(2).map((p) => resolve(p));
@@ -65,34 +65,47 @@ function readGolden(file) {
   return rows;
 }
 
-// The figures as the browser's accessibility tree has them: the names of
-// the text nodes inside the page's "Hero figures" region.
-async function mirrorLines(page) {
+// The browser's accessibility tree, as a screen reader gets it.
+async function axTree(page) {
   const cdp = await page.context().newCDPSession(page);
   try {
     const { nodes } = await cdp.send("Accessibility.getFullAXTree");
     const byId = new Map(nodes.map((n) => [n.nodeId, n]));
-    const region = nodes.find((n) => n.role?.value === "region" && n.name?.value === "Hero figures");
-    if (!region) return [];
-    const lines = [];
-    const walk = (id) => {
-      const node = byId.get(id);
-      if (!node) return;
-      if (node.role?.value === "listitem") {
-        lines.push(textOf(node, byId));
-        return;
-      }
-      for (const child of node.childIds || []) walk(child);
-    };
-    walk(region.nodeId);
-    return lines;
+    const find = (test) => nodes.find((n) => !n.ignored && test(n));
+    return { nodes, byId, find };
   } finally {
     await cdp.detach();
   }
 }
+const roleOf = (node) => node?.role?.value;
+const nameOf = (node) => node?.name?.value || "";
+const propertyOf = (node, name) => node?.properties?.find((p) => p.name === name)?.value?.value;
 function textOf(node, byId) {
-  if (node.role?.value === "StaticText") return node.name?.value || "";
+  if (roleOf(node) === "StaticText") return nameOf(node);
   return (node.childIds || []).map((id) => byId.get(id)).filter(Boolean).map((n) => textOf(n, byId)).join("");
+}
+// The lines a screen reader reads inside a node: its headings, paragraphs
+// and list items, each with its role.
+function linesIn(tree, node) {
+  const lines = [];
+  const walk = (id) => {
+    const n = tree.byId.get(id);
+    if (!n) return;
+    if (["heading", "paragraph", "listitem"].includes(roleOf(n))) {
+      lines.push({ role: roleOf(n), text: textOf(n, tree.byId) });
+      return;
+    }
+    for (const child of n.childIds || []) walk(child);
+  };
+  if (node) walk(node.nodeId);
+  return lines;
+}
+const figureRegion = (tree) => tree.find((n) => roleOf(n) === "region" && nameOf(n) === "Hero figures");
+// The figures as the browser's accessibility tree has them: the text of the
+// lines inside the page's "Hero figures" region.
+async function mirrorLines(page) {
+  const tree = await axTree(page);
+  return linesIn(tree, figureRegion(tree)).map((l) => l.text);
 }
 // The role and name of every node with one, for the report.
 async function accessibleSummary(page) {
@@ -106,35 +119,31 @@ async function accessibleSummary(page) {
   }
 }
 
+// The lines the copy has for a row of the golden sheet: the window's
+// captions without their colons, "to" for the range's dash and "percent" for
+// the percent sign, which speech drops.
 function expectedLines(row) {
+  const range = Number(row.attack_range) > 0 ? row.attack_range : "Meele";
   return [
-    `Hero: ${row.name}`,
-    `Race: ${row.race}`,
-    `Level: ${row.level}`,
-    `Damage: ${row.damage_min} - ${row.damage_max}`,
-    `Armor: ${row.armor}`,
-    `Primary Attribute: ${row.primary}`,
-    `Strength: ${row.strength}`,
-    `Agility: ${row.agility}`,
-    `Intelligence: ${row.intelligence}`,
-    `Health: ${row.health}`,
-    `Mana: ${row.mana}`,
+    row.name,
+    `Race ${row.race}`,
+    `Level ${row.level}`,
+    `Damage ${row.damage_min} to ${row.damage_max}`,
+    `Range ${range}`,
+    `Armor ${row.armor}`,
+    `Damage reducation ${row.damage_reduction} percent`,
+    `Primary Attribute ${row.primary[0].toUpperCase()}${row.primary.slice(1)}`,
+    `Strength ${row.strength}`,
+    `Agility ${row.agility}`,
+    `Intelligence ${row.intelligence}`,
+    `Health ${row.health}`,
+    `Mana ${row.mana}`,
   ];
 }
 function missingLines(lines, row) {
-  const missing = expectedLines(row).filter((l) => !lines.includes(l));
-  const range = Number(row.attack_range) > 0 ? `Range: ${row.attack_range}` : "Range: Meele";
-  if (!lines.some((l) => l.startsWith("Attack Type:") && l.includes(range))) missing.push(range);
-  if (!lines.some((l) => l.includes(`Damage reducation (${row.damage_reduction}%)`)))
-    missing.push(`Damage reducation (${row.damage_reduction}%)`);
-  return missing;
+  return expectedLines(row).filter((l) => !lines.includes(l));
 }
 
-// The window's client area on the page, in CSS pixels.
-async function clientOrigin(page) {
-  const box = await page.locator("#window").boundingBox();
-  return { x: box.x, y: box.y + box.height - kClient.height, menu: box.height - kClient.height, box };
-}
 async function clickClient(page, x, y) {
   const o = await clientOrigin(page);
   await page.mouse.click(o.x + x, o.y + y);
@@ -151,7 +160,7 @@ const kAbout = { width: 372, height: 139 };
 async function choose(page, hero, level) {
   await clickClient(page, heroCentre(hero).x, heroCentre(hero).y);
   const name = golden.get(`${hero}/1`).name;
-  await until(`hero ${name} shown`, async () => (await mirrorLines(page)).includes(`Hero: ${name}`));
+  await until(`hero ${name} shown`, async () => (await mirrorLines(page)).includes(name));
   await typeLevel(page, level, () => clickClient(page, kLevelField.x, kLevelField.y));
   const row = golden.get(`${hero}/${level}`);
   let lines = [];
@@ -171,7 +180,7 @@ async function typeLevel(page, level, click) {
   await page.keyboard.press("Control+A");
   await page.keyboard.type(String(level));
 }
-const shownLevel = async (page) => (await mirrorLines(page)).find((l) => l.startsWith("Level: "));
+const shownLevel = async (page) => (await mirrorLines(page)).find((l) => l.startsWith("Level "));
 
 // The largest difference of mean colour between `block`-pixel squares of a
 // picture and the same squares of it shown at another scale.
@@ -201,29 +210,6 @@ function worstBlock(reference, image, block) {
 
 async function shot(page, name) {
   await page.screenshot({ path: join(shots, `${name}.png`) });
-}
-
-// The menu bar's items, found by their ink: runs of dark columns on its grey.
-async function menuItems(page) {
-  const o = await clientOrigin(page);
-  const image = await pixels(page, { x: o.box.x, y: o.box.y, width: o.box.width, height: o.menu });
-  const dark = [];
-  for (let x = 0; x < image.width; x++) {
-    let ink = false;
-    for (let y = 0; y < image.height && !ink; y++) {
-      const [r, g, b] = image.at(x, y);
-      ink = r + g + b < 200;
-    }
-    dark.push(ink);
-  }
-  const items = [];
-  for (let x = 0; x < dark.length; x++) {
-    if (!dark[x]) continue;
-    const last = items[items.length - 1];
-    if (last && x - last.right <= 8) last.right = x;
-    else items.push({ left: x, right: x });
-  }
-  return items.map((i) => ({ x: o.box.x + (i.left + i.right) / 2, y: o.box.y + o.menu / 2 }));
 }
 
 // Whether the About window's OK button stands at its place: a pale face
@@ -258,12 +244,49 @@ async function newPage(browser, scale = 1, options = {}) {
       window.__opened.push(String(url));
       return open(url, ...rest);
     };
+    // What the page gives its screen reader to announce, one entry each time.
+    window.__announced = [];
+    document.addEventListener("DOMContentLoaded", () => {
+      const region = document.getElementById("announcement");
+      if (region) new MutationObserver(() => window.__announced.push(region.textContent))
+        .observe(region, { childList: true, subtree: true, characterData: true });
+    });
   });
   const page = await context.newPage();
   page.on("pageerror", (e) => console.log(`     page error: ${e.message}`));
   if (process.env.VELLMAR_TEST_VERBOSE) page.on("console", (m) => console.log(`     console: ${m.text()}`));
   return page;
 }
+// The one line the page announces: the text of its live region, as the
+// accessibility tree has it.
+async function announced(page) {
+  const tree = await axTree(page);
+  const live = tree.nodes.filter((n) => !n.ignored && propertyOf(n, "live") === "polite" && roleOf(n) !== "StaticText"
+                                        && roleOf(n) !== "InlineTextBox" && propertyOf(n, "atomic"));
+  return live.map((n) => textOf(n, tree.byId));
+}
+// A follower of the page's copy: follow(what, action) runs `action`, waits
+// for the copy's next update and returns what was announced meanwhile. Each
+// update comes with one announcement; a late second one would show as a
+// change between two actions, which the next call reports.
+function copyFollower(page) {
+  let last = null;
+  const counts = () => page.evaluate(() => ({ figures: Number(document.body.dataset.figures || 0),
+                                              announced: window.__announced.length }));
+  return async function follow(what, action) {
+    const before = await counts();
+    if (last) expect(before.figures === last.figures && before.announced === last.announced,
+                     `the copy changed by itself before ${what}: ${JSON.stringify([last, before])}`);
+    await action();
+    last = await until(`the copy after ${what}`, async () => {
+      const now = await counts();
+      return now.figures > before.figures && now.announced > before.announced ? now : null;
+    });
+    expect(last.figures - before.figures === 1, `${last.figures - before.figures} updates of the figures for ${what}`);
+    return page.evaluate((from) => window.__announced.slice(from), before.announced);
+  };
+}
+
 async function load(page, url) {
   await page.goto(url);
   await until("the first figures in the page", () => page.evaluate(() => document.body.dataset.figures));
@@ -298,6 +321,84 @@ try {
     console.log(`     accessibility tree: ${JSON.stringify(await accessibleSummary(page))}`);
   });
 
+  await check("the program is a named widget that takes its own keys, and has the keyboard", async () => {
+    // The window area while the program loads, then the canvas in it, which
+    // has the keyboard.
+    const tree = await axTree(page);
+    const programs = tree.nodes.filter((n) => !n.ignored && roleOf(n) === "application");
+    expect(programs.length === 2, `${programs.length} nodes with the role application`);
+    for (const program of programs) {
+      expect(nameOf(program) === "Vellmar's heroes", `the program is named "${nameOf(program)}"`);
+      expect(/level/i.test(program.description?.value || ""), `its description: "${program.description?.value}"`);
+    }
+    expect(programs.some((n) => propertyOf(n, "focused")), "the program has not the focus");
+    expect(await page.evaluate(() => document.activeElement.getAttribute("role") === "application" &&
+                                     document.activeElement.closest("#window") !== null),
+           "the focused element is not the program in the window area");
+    expect(await page.evaluate(() => document.querySelectorAll("#window [role=application]").length === 1),
+           "more than one element is the program");
+    expect((await announced(page)).join() === "Vellmar's heroes, Archmage, level 1", `announced at start: ${JSON.stringify(await announced(page))}`);
+  });
+
+  await check("the figures read as plain lines, with words for the signs speech drops", async () => {
+    const tree = await axTree(page);
+    const lines = linesIn(tree, figureRegion(tree));
+    expect(lines.every((l) => l.role !== "listitem"), "the figures are list items");
+    expect(lines.filter((l) => l.role === "heading").map((l) => l.text).join() === "Archmage,Statistics",
+           `headings ${JSON.stringify(lines.filter((l) => l.role === "heading"))}`);
+    const signs = lines.filter((l) => /[:%()]| - |^- /.test(l.text));
+    expect(!signs.length, `lines with signs speech drops: ${JSON.stringify(signs)}`);
+    const live = tree.nodes.filter((n) => !n.ignored && propertyOf(n, "live") && linesIn(tree, n).some((l) => l.text === "Strength 14"));
+    expect(!live.length, "the figures are in a live region");
+  });
+
+  await check("each change is announced as one short line", async () => {
+    const cases = [
+      ["a click on Blade Master", () => clickClient(page, heroCentre(6).x, heroCentre(6).y), "Blade Master, level 1"],
+      ["Up", () => page.keyboard.press("ArrowUp"), "Level 2"],
+      ["a typed level", async () => { await page.keyboard.press("Control+A"); await page.keyboard.type("7"); }, "Level 7"],
+      ["a second click on Blade Master", () => clickClient(page, heroCentre(6).x, heroCentre(6).y), "Blade Master, level 1"],
+      ["a click on Archmage", () => clickClient(page, heroCentre(1).x, heroCentre(1).y), "Archmage, level 1"],
+    ];
+    await clickClient(page, kLevelField.x, kLevelField.y);
+    const follow = copyFollower(page);
+    for (const [what, action, expected] of cases) {
+      const texts = await follow(what, action);
+      expect(texts.length === 1 && texts[0] === expected, `${what} announced ${JSON.stringify(texts)}, not "${expected}"`);
+      const live = await announced(page);
+      expect(live.join() === expected, `after ${what} the live region reads ${JSON.stringify(live)}`);
+    }
+  });
+
+  await check("a hero chosen from the page's copy shows the golden sheet's figures; Tab stays in the window", async () => {
+    const row = golden.get("15/1");
+    const follow = copyFollower(page);
+    const texts = await follow("a press of the copy's button", () =>
+      // What a screen reader's press does: a click on the element itself.
+      page.locator("#hero-chooser button", { hasText: row.name }).evaluate((b) => b.click()));
+    expect(texts.join() === `${row.name}, level 1`, `announced ${JSON.stringify(texts)}`);
+    const lines = await mirrorLines(page);
+    expect(!missingLines(lines, row).length, `missing ${JSON.stringify(missingLines(lines, row))} in ${JSON.stringify(lines)}`);
+    const tree = await axTree(page);
+    const group = tree.find((n) => roleOf(n) === "group" && nameOf(n) === "Heroes");
+    const buttons = (group?.childIds || []).map((id) => tree.byId.get(id)).filter((n) => roleOf(n) === "button");
+    expect(buttons.length === 24, `${buttons.length} hero buttons in the copy`);
+    const pressed = buttons.filter((b) => propertyOf(b, "pressed") === "true").map(nameOf);
+    expect(pressed.join() === row.name, `pressed: ${JSON.stringify(pressed)}`);
+    // The window keeps the keyboard: Tab does not leave the level field
+    // for the copy's buttons, and a typed level still reaches it.
+    await clickClient(page, kLevelField.x, kLevelField.y);
+    for (const key of ["Tab", "Shift+Tab"]) await page.keyboard.press(key);
+    expect(await page.evaluate(() => document.activeElement.getAttribute("role") === "application"),
+           `Tab moved the keyboard to ${await page.evaluate(() => document.activeElement.outerHTML.slice(0, 80))}`);
+    const typed = await follow("a level typed after Tab", async () => {
+      await page.keyboard.press("Control+A");
+      await page.keyboard.type("3");
+    });
+    expect(typed.join() === "Level 3", `announced ${JSON.stringify(typed)}`);
+    await shot(page, "chosen-from-copy");
+  });
+
   for (const [hero, level] of kHeroLevels) {
     await check(`hero ${hero} at level ${level} shows the golden sheet's figures`, async () => {
       await choose(page, hero, level);
@@ -311,8 +412,11 @@ try {
     // The hint: a box of the tooltip colour below the pointer, holding as
     // many dark lines of text as the hint has lines.
     const region = { x: o.box.x, y: o.y + kArmorIcon.y, width: o.box.width, height: o.box.y + o.box.height - (o.y + kArmorIcon.y) };
-    const hint = (await mirrorLines(page)).find((l) => l.startsWith("Armor Type:"));
-    const expected = hint.split("; ").length;
+    // The copy has the hint's lines from "Armor Type" to the next caption's.
+    const copy = await mirrorLines(page);
+    const first = copy.findIndex((l) => l.startsWith("Armor Type"));
+    const hint = copy.slice(first, copy.findIndex((l) => l.startsWith("Primary Attribute")));
+    const expected = hint.length;
     // The box can be on the page before all its lines are: wait for them.
     let seen = 0;
     const lines = await until(`the hint's ${expected} lines`, async () => {
@@ -374,7 +478,7 @@ try {
     }
     // Afterwards the main window takes clicks again.
     await clickClient(page, heroCentre(5).x, heroCentre(5).y);
-    await until("hero 5 after the About window", async () => (await mirrorLines(page)).includes(`Hero: ${golden.get("5/1").name}`));
+    await until("hero 5 after the About window", async () => (await mirrorLines(page)).includes(golden.get("5/1").name));
     await shot(page, "after-about");
   });
 
@@ -388,7 +492,7 @@ try {
       const away = await page.evaluate(() => document.activeElement?.tagName);
       expect(away !== "CANVAS", "the click outside left the keyboard on the canvas");
       await typeLevel(page, level, () => clickClient(page, target.x, target.y));
-      await until(`level ${level} typed`, async () => (await shownLevel(page)) === `Level: ${level}`)
+      await until(`level ${level} typed`, async () => (await shownLevel(page)) === `Level ${level}`)
         .catch(async (error) => { throw new Error(`${error.message}; shown: ${await shownLevel(page)}`); });
     });
   }
@@ -405,7 +509,7 @@ try {
       expect(JSON.stringify(after) === JSON.stringify(before), `the main window changed behind About: ${JSON.stringify(after)}`);
       // And the main window has the keyboard back.
       await typeLevel(page, 5, () => clickClient(page, kLevelField.x, kLevelField.y));
-      await until("level 5 typed after About", async () => (await shownLevel(page)) === "Level: 5");
+      await until("level 5 typed after About", async () => (await shownLevel(page)) === "Level 5");
     });
   }
 
@@ -425,15 +529,69 @@ try {
     await until("the About window closed", async () => !(await aboutShown(page)));
   });
 
+  await check("the copy's About... opens the About window, shown in the copy as a modal dialog; its OK closes it", async () => {
+    const hero = (await mirrorLines(page))[0];  // the hero's group heading
+    const from = await page.evaluate(() => window.__announced.length);
+    const before = await axTree(page);
+    const menu = before.find((n) => roleOf(n) === "group" && nameOf(n) === "Menu");
+    const commands = (menu?.childIds || []).map((id) => before.byId.get(id)).filter((n) => roleOf(n) === "button").map(nameOf);
+    expect(commands.join() === "Exit,About...", `the copy's menu commands: ${JSON.stringify(commands)}`);
+    await page.locator("#menu-copy button", { hasText: "About..." }).evaluate((b) => b.click());
+    await until("the About window", () => aboutShown(page));
+    const tree = await until("the dialog in the accessibility tree", async () => {
+      const t = await axTree(page);
+      return t.find((n) => roleOf(n) === "dialog") ? t : null;
+    });
+    const dialog = tree.find((n) => roleOf(n) === "dialog");
+    expect(nameOf(dialog) === "About..." && propertyOf(dialog, "modal") === true,
+           `dialog "${nameOf(dialog)}", modal ${propertyOf(dialog, "modal")}`);
+    const lines = linesIn(tree, dialog).map((l) => l.text);
+    for (const text of [/^Vellmar's Heroes v\./, /^Специально для https?:\/\//, /^Автор и программист /,
+                        /^Буду признателен вашим предложениям и комментариям!$/, /^E-mail: /, /^ICQ: /])
+      expect(lines.some((l) => text.test(l)), `no line ${text} in ${JSON.stringify(lines)}`);
+    const links = await page.locator("#about-copy a").evaluateAll((as) => as.map((a) => [a.textContent, a.href]));
+    expect(links.length === 2 && /^Специально для /.test(links[0][0]) && /^https?:\/\//.test(links[0][1]) &&
+           /^E-mail: /.test(links[1][0]) && /^mailto:/.test(links[1][1]), `links ${JSON.stringify(links)}`);
+    // The same addresses the window's own links hand to the browser.
+    const opened = await page.evaluate(() => window.__opened);
+    for (const [, href] of links)
+      expect(opened.some((u) => u === href || `${u}/` === href), `${href} is not what the window opens: ${JSON.stringify(opened)}`);
+    const linkNodes = tree.nodes.filter((n) => roleOf(n) === "link" && !n.ignored);
+    expect(linkNodes.length === 2, `${linkNodes.length} links in the accessibility tree`);
+    // Modal: the rest of the copy is out of reach meanwhile.
+    expect(!tree.find((n) => roleOf(n) === "group" && nameOf(n) === "Heroes"), "the hero buttons are reachable behind the dialog");
+    const opening = await page.evaluate((n) => window.__announced.slice(n), from);
+    expect(opening.length === 1 && /^About\.\.\. dialog\. Vellmar's Heroes v\..*OK button$/.test(opening[0]),
+           `announced ${JSON.stringify(opening)}`);
+    await page.locator("#about-copy button").evaluate((b) => b.click());
+    await until("the About window closed by the copy's OK", async () => !(await aboutShown(page)));
+    const after = await axTree(page);
+    expect(!after.find((n) => roleOf(n) === "dialog"), "the dialog stays in the copy");
+    expect(after.find((n) => roleOf(n) === "group" && nameOf(n) === "Heroes"), "the hero buttons are gone");
+    const closing = await page.evaluate((n) => window.__announced.slice(n + 1), from);
+    expect(closing.length === 1 && closing[0].startsWith(`${hero}, level `), `announced on closing ${JSON.stringify(closing)}`);
+  });
+
   await check("File > Exit ends the program, the page says so and starts it again", async () => {
     const items = await menuItems(page);
     await page.mouse.click(items[0].x, items[0].y);
     const o = await clientOrigin(page);
     await page.mouse.click(items[0].x + 10, o.y + 11);
     await until("the page's notice", () => page.evaluate(() => document.body.dataset.state === "ended"));
-    const notice = await page.locator("#status").innerText();
+    const notice = await page.locator("#ended").innerText();
     expect(/has ended/.test(notice), `notice: ${notice}`);
     expect(!(await page.locator("canvas").count()), "the window's canvas is still there");
+    // A screen reader hears it: a notice that takes the keyboard, then
+    // hands it to its button.
+    const tree = await until("the keyboard on Start again", async () => {
+      const t = await axTree(page);
+      const f = t.find((n) => propertyOf(n, "focused") && roleOf(n) !== "RootWebArea");
+      return roleOf(f) === "button" && nameOf(f) === "Start again" ? t : null;
+    });
+    const dialog = tree.find((n) => roleOf(n) === "alertdialog");
+    expect(nameOf(dialog) === "Vellmar's heroes has ended." && textOf(dialog, tree.byId).includes("Start again"),
+           `the notice: "${nameOf(dialog)}", holding "${textOf(dialog, tree.byId)}"`);
+    expect(!linesIn(tree, figureRegion(tree)).length, "the copy of the ended program is still there");
     await shot(page, "ended");
     await page.getByRole("button", { name: "Start again" }).click();
     await until("the program again", () => page.evaluate(() => document.body.dataset.state === "running" && document.body.dataset.figures));
@@ -629,7 +787,7 @@ try {
       for (const [hero, x] of [[6, heroCentre(6).x], [1, 8 + 1]]) {
         await phone.touchscreen.tap(o.x + x, o.y + heroCentre(hero).y);
         const name = golden.get(`${hero}/1`).name;
-        await until(`hero ${name} tapped`, async () => (await mirrorLines(phone)).includes(`Hero: ${name}`));
+        await until(`hero ${name} tapped`, async () => (await mirrorLines(phone)).includes(name));
       }
     } finally {
       await phone.context().close();
@@ -655,7 +813,7 @@ try {
       for (const [hero, x] of [[6, heroCentre(6).x], [1, 8 + 1]]) {
         await clickClient(large, x, heroCentre(hero).y);
         const name = golden.get(`${hero}/1`).name;
-        await until(`hero ${name} clicked`, async () => (await mirrorLines(large)).includes(`Hero: ${name}`));
+        await until(`hero ${name} clicked`, async () => (await mirrorLines(large)).includes(name));
       }
     } finally {
       await large.context().close();
@@ -706,7 +864,7 @@ try {
        server.url, /answered 404 .*vellmar-heroes\.wasm.*beside it/],
       ["the server does not answer", (p) => p.route("**/vellmar-heroes.wasm", (r) => r.abort("connectionrefused")),
        server.url, /did not answer\. Check the connection and try again/],
-      ["the download breaks off", () => {}, broken.url, new RegExp(`broke off after \\d+\\.\\d of ${programMB.replace(".", "\\.")} MB`)],
+      ["the download breaks off", () => {}, broken.url, new RegExp(`broke off (after \\d+\\.\\d of ${programMB.replace(".", "\\.")} MB|as it began)\\. Check the connection`)],
     ];
     for (const [what, breakIt, url, message] of kFailures) {
       await check(`when ${what}, the page says what happened and what to do, and offers to try again`, async () => {

@@ -3,6 +3,7 @@
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
+import { pathToFileURL } from "node:url";
 
 const kTypes = {
   ".html": "text/html; charset=utf-8",
@@ -50,4 +51,12 @@ export function serve(root, { compressed = true, types = {}, cutAfter = {} } = {
                 close: () => new Promise((done) => server.close(done)) });
     });
   });
+}
+
+// Run on its own (the Orca test's server): serves the folder given and
+// prints its address.
+//   node server.mjs <site folder>
+if (import.meta.url === pathToFileURL(process.argv[1] || "").href) {
+  const { url } = await serve(process.argv[2]);
+  console.log(url);
 }
