@@ -6,8 +6,8 @@
 #include <QWindow>
 #include <emscripten/val.h>
 
-#include "ui/form1.h"
-#include "ui/page_mirror.h"
+#include "ui/forms/form1.h"
+#include "ui/web/page_mirror.h"
 
 namespace vellmar::app {
 

@@ -18,10 +18,10 @@
 #include "app/around_main_window.h"
 #include "core/quoted.h"
 #include "core/version.h"
-#include "ui/design.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/shell.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/platform/documents.h"
 
 namespace vellmar::app {
 

@@ -1,7 +1,7 @@
 #ifndef VELLMAR_APP_STARTUP_H
 #define VELLMAR_APP_STARTUP_H
 
-#include "ui/shell.h"
+#include "ui/platform/documents.h"
 
 class QApplication;
 

@@ -18,8 +18,8 @@
 #define CALLGRIND_TOGGLE_COLLECT
 #endif
 
-#include "ui/design.h"
-#include "ui/form1.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct LevelPresses {
     {
         form.show();
         QApplication::processEvents();
-        form.SpinEdit(TForm1::kLevelSpinEdit)->model().SetValue(5);
+        form.SpinEdit(TForm1::kLevelSpinEdit)->Model().SetValue(5);
     }
     void Press()
     {
@@ -40,7 +40,7 @@ struct LevelPresses {
     }
 
     TForm1 form;
-    QWidget* field = form.SpinEdit(TForm1::kLevelSpinEdit)->edit();
+    QWidget* field = form.SpinEdit(TForm1::kLevelSpinEdit)->Edit();
     QKeyEvent up{QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier};
     QKeyEvent down{QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier};
     bool goUp = true;
@@ -50,7 +50,7 @@ void BM_LevelChangeThroughWindow(benchmark::State& state)
 {
     LevelPresses presses;
     for (auto _ : state) presses.Press();
-    benchmark::DoNotOptimize(presses.form.core().Heroes[1].Level);
+    benchmark::DoNotOptimize(presses.form.Core().Heroes[1].Level);
 }
 BENCHMARK(BM_LevelChangeThroughWindow);
 

@@ -8,7 +8,8 @@
 #include <QUrl>
 
 #include "app/startup.h"
-#include "ui/shell.h"
+#include "ui/platform/documents.h"
+#include "ui/platform/shell.h"
 
 int main(int argc, char** argv)
 {

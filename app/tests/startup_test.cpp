@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "app/startup.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
 #include "ui/tests/shell_recorder.h"
 
 using vellmar::ui::TForm1;
@@ -42,7 +42,7 @@ private slots:
     {
         const int code = RunWith([](TForm1* form) {
             QVERIFY(form->isVisible());
-            QCOMPARE(form->core().CurrentHero, 1);
+            QCOMPARE(form->Core().CurrentHero, 1);
             QCOMPARE(form->GroupBox1->title(), QStringLiteral(" Archmage "));
             const auto abouts = TopLevel<TForm2>();
             QCOMPARE(abouts.size(), 1);

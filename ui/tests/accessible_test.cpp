@@ -16,10 +16,11 @@
 
 #include "core/tests/design_texts.h"
 #include "core/tests/golden_sheet.h"
-#include "ui/design.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/shell.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/platform/documents.h"
+#include "ui/platform/shell.h"
 #include "ui/tests/shell_recorder.h"
 #include "ui/tests/shown_window.h"
 
@@ -136,7 +137,7 @@ private:
         if (!w) qFatal("no control %s", name);
         return w;
     }
-    QLineEdit* LevelEdit() { return form->SpinEdit(1)->edit(); }
+    QLineEdit* LevelEdit() { return form->SpinEdit(1)->Edit(); }
     void TypeLevel(const QString& level)
     {
         LevelEdit()->selectAll();
@@ -288,7 +289,7 @@ private slots:
     {
         Of(form->SpinEdit(1))->valueInterface()->setCurrentValue(7);
         QCOMPARE(LevelEdit()->text(), QStringLiteral("7"));
-        QCOMPARE(form->core().Heroes[1].Level, 7);
+        QCOMPARE(form->Core().Heroes[1].Level, 7);
         QCOMPARE(TextOf(form->Edit1), form->Edit1->text());
         // The display fields take none.
         const QString strength = form->SpinEdit(2)->text();
@@ -328,7 +329,7 @@ private slots:
         QCOMPARE(v->currentValue().toInt(), value);
         QVERIFY(v->minimumValue().toInt() <= value && value <= v->maximumValue().toInt());
         // The figures are that level's.
-        QCOMPARE(form->core().Heroes[1].Level, value);
+        QCOMPARE(form->Core().Heroes[1].Level, value);
         const Heard* told = Last(QAccessible::ValueChanged, form->SpinEdit(1));
         QVERIFY(told);
         QCOMPARE(told->value, value);
@@ -511,7 +512,7 @@ private slots:
             const QString lines = QString::fromStdString(designed(n));
             QCOMPARE(i->text(QAccessible::Description), lines);
             QCOMPARE(i->imageInterface()->imageDescription(), lines);
-            QCOMPARE(i->imageInterface()->imageSize(), image->picture().size());
+            QCOMPARE(i->imageInterface()->imageSize(), image->Picture().Size());
             const bool opens = n <= 2;
             QAccessibleActionInterface* actions = i->actionInterface();
             QCOMPARE(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()), opens);
@@ -558,7 +559,7 @@ private slots:
         const QString hint =
             QString::fromStdString(vellmar::test::kAttributeHintsDesign[image - TForm1::kStrengthImage].Text('\n'));
         QCOMPARE(stack->text(QAccessible::Description), hint);
-        QCOMPARE(stack->imageInterface()->imageSize(), form->Image(image)->picture().size());
+        QCOMPARE(stack->imageInterface()->imageSize(), form->Image(image)->Picture().Size());
         QVERIFY(!stack->state().invisible);
         const QRect shownAt(form->Image(image)->mapToGlobal(QPoint(0, 0)), form->Image(image)->size());
         QCOMPARE(stack->rect(), shownAt);

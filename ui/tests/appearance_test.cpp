@@ -15,12 +15,12 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "ui/design.h"
-#include "ui/desktop_colour.h"
-#include "ui/drawing.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/scaled_picture.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/painting/drawing.h"
+#include "ui/painting/scaled_picture.h"
+#include "ui/platform/desktop_colour.h"
 
 using namespace vellmar;
 using namespace vellmar::ui;
@@ -228,7 +228,7 @@ private slots:
     {
         // Values that take every field's and label's longest text.
         form->SpeedButtonClick(7);
-        form->SpinEdit(1)->model().StepUp();
+        form->SpinEdit(1)->Model().StepUp();
         const QImage main = Grab(form.get());
         for (int n = 1; n <= 13; ++n)
             CheckLegible(main, QStringLiteral("Label%1").arg(n), InWindow(form->Label(n)));
@@ -243,7 +243,7 @@ private slots:
         for (int n = 1; n <= 4; ++n) {
             SpinField* spin = form->SpinEdit(n);
             CheckLegible(main, spin->objectName(),
-                         InWindow(spin, QRect(2, 2, spin->upButton()->x() - 3, spin->height() - 4)));
+                         InWindow(spin, QRect(2, 2, spin->UpButton()->x() - 3, spin->height() - 4)));
         }
         QMenuBar* bar = form->menuBar();
         for (QAction* menu : bar->actions())
@@ -369,7 +369,7 @@ private slots:
     {
         SpinField* level = form->SpinEdit(1);
         const QImage image = Grab(form.get());
-        for (QToolButton* arrow : {level->upButton(), level->downButton()}) {
+        for (QToolButton* arrow : {level->UpButton(), level->DownButton()}) {
             const QRect d = OnGrab(InWindow(arrow), ratio);
             const QRgb ink = Rgb(arrow->palette().color(QPalette::Active, QPalette::ButtonText));
             QList<std::pair<int, int>> rows;  // first and last ink pixel of each row
@@ -383,7 +383,7 @@ private slots:
                 if (first >= 0) rows.append({first, last});
             }
             QVERIFY(rows.size() >= 3);
-            const bool up = arrow == level->upButton();
+            const bool up = arrow == level->UpButton();
             for (qsizetype i = 1; i < rows.size(); ++i) {
                 const auto [wide, narrow] = up ? std::pair{rows[i], rows[i - 1]} : std::pair{rows[i - 1], rows[i]};
                 QCOMPARE(narrow.first - wide.first, 1);
@@ -409,12 +409,12 @@ private slots:
         const int rendering = worked->second;
         QCOMPARE(ScaledPicture::RenderingFor(ratio), rendering);
         for (int n = 1; n <= kHeroCount; ++n) {
-            const ScaledPicture& portrait = form->SpeedButton(n)->scaledPortrait();
-            const QPixmap& shown = portrait.at(ratio);
+            const ScaledPicture& portrait = form->SpeedButton(n)->ScaledPortrait();
+            const QPixmap& shown = portrait.At(ratio);
             QCOMPARE(shown.devicePixelRatio(), ratio);
-            QCOMPARE(shown.size(), QSize(Snap(portrait.size().width() * ratio), Snap(portrait.size().height() * ratio)));
+            QCOMPARE(shown.size(), QSize(Snap(portrait.Size().width() * ratio), Snap(portrait.Size().height() * ratio)));
             if (rendering == 1) {
-                QCOMPARE(shown.toImage(), portrait.standard().toImage());
+                QCOMPARE(shown.toImage(), portrait.Standard().toImage());
             } else if (ratio == rendering) {
                 const QString name = QStringLiteral("hero%1").arg(n, 2, 10, QLatin1Char('0'));
                 QImage rendered = Rendering(name, rendering, SeeThrough::LowerLeftColour);
@@ -431,7 +431,7 @@ private slots:
         ClickAt(form->SpeedButton(6));
         const QImage image = Grab(form.get());
         const auto check = [&](QWidget* w, const ScaledPicture& scaled, QPoint at, int side) {
-            const QImage picture = scaled.at(ratio).toImage();
+            const QImage picture = scaled.At(ratio).toImage();
             const QPoint origin = OnGrab(InWindow(w, QRect(at, QSize(1, 1))), ratio).topLeft();
             int differing = 0;
             for (int y = 0; y < Snap(side * ratio); ++y)
@@ -447,10 +447,10 @@ private slots:
             // Inside the two-pixel edge, one pixel further when pressed; a
             // 35-pixel side overhangs the 34-pixel face at the far end. The
             // part no neighbour covers.
-            check(b, b->scaledPortrait(), b->isChecked() ? QPoint(3, 3) : QPoint(2, 2), 30);
+            check(b, b->ScaledPortrait(), b->isChecked() ? QPoint(3, 3) : QPoint(2, 2), 30);
         }
         for (PictureBox* icon : form->Images)
-            if (icon->isVisible()) check(icon, icon->picture(), {0, 0}, 22);
+            if (icon->isVisible()) check(icon, icon->Picture(), {0, 0}, 22);
     }
 
     void narrowMenuBarShowsTheStylesOverflowArrow()
@@ -488,10 +488,10 @@ private slots:
     void iconsAndCheckMarkComeAtTheScreensDensity()
     {
         for (PictureBox* icon : form->Images) {
-            const QPixmap& shown = icon->picture().at(ratio);
+            const QPixmap& shown = icon->Picture().At(ratio);
             QCOMPARE(shown.devicePixelRatio(), ratio);
-            QCOMPARE(shown.size(), QSize(Snap(icon->picture().size().width() * ratio),
-                                         Snap(icon->picture().size().height() * ratio)));
+            QCOMPARE(shown.size(), QSize(Snap(icon->Picture().Size().width() * ratio),
+                                         Snap(icon->Picture().Size().height() * ratio)));
         }
         TForm2 about(form.get());
         const QPixmap normal = about.BitBtn1->icon().pixmap(QSize(18, 18), ratio);

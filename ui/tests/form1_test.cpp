@@ -8,10 +8,11 @@
 
 #include "core/tests/design_texts.h"
 #include "core/tests/golden_sheet.h"
-#include "ui/design.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/hints.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/platform/documents.h"
+#include "ui/style/application_style.h"
 #include "ui/tests/shell_recorder.h"
 #include "ui/tests/shown_window.h"
 
@@ -81,7 +82,7 @@ private:
     {
         QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, form->client->mapTo(form.get(), p));
     }
-    QLineEdit* LevelEdit() { return form->SpinEdit(1)->edit(); }
+    QLineEdit* LevelEdit() { return form->SpinEdit(1)->Edit(); }
     QString Level() { return LevelEdit()->text(); }
     QString Caption() { return form->GroupBox1->title(); }
     QString Shown(int label) { return form->Label(label)->text(); }
@@ -279,7 +280,7 @@ private slots:
             for (int level = 1; level <= 10; ++level) {
                 LevelEdit()->selectAll();
                 QTest::keyClicks(LevelEdit(), QString::number(level));
-                QCOMPARE(form->core().Heroes[n].Level, level);
+                QCOMPARE(form->Core().Heroes[n].Level, level);
                 for (int a = 1; a <= 13; ++a) {
                     QLabel* label = form->Label(a);
                     QVERIFY2(label->width() >= label->sizeHint().width(),
@@ -325,7 +326,7 @@ private slots:
         QCOMPARE(b->geometry(), QRect(d.left, d.top, 38, 38));
         QCOMPARE(b->cursor().shape(), d.hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
         QCOMPARE(b->accessibleName(), QString::fromUtf8(d.hero));
-        QCOMPARE(b->portrait().size(), QSize(d.portraitWidth, d.portraitHeight));
+        QCOMPARE(b->Portrait().size(), QSize(d.portraitWidth, d.portraitHeight));
     }
 
     void imagesShowTheHandAndHaveNames()
@@ -355,7 +356,7 @@ private slots:
         for (int n = 1; n <= kHeroCount; ++n) {
             const QImage file(QStringLiteral(":/pictures/hero%1.bmp").arg(n, 2, 10, QLatin1Char('0')));
             QVERIFY(!file.isNull());
-            QCOMPARE(form->SpeedButton(n)->portrait().size(), file.size());
+            QCOMPARE(form->SpeedButton(n)->Portrait().size(), file.size());
         }
     }
 
@@ -371,7 +372,7 @@ private slots:
             if (auto* box = qobject_cast<GroupBox*>(w)) {
                 property = QStringLiteral("Caption"), held = box->title();
             } else if (auto* image = qobject_cast<PictureBox*>(w)) {
-                property = QStringLiteral("Hint"), held = image->hint();
+                property = QStringLiteral("Hint"), held = image->Hint();
             } else if (auto* field = qobject_cast<DisplayField*>(w)) {
                 property = QStringLiteral("Text"), held = field->text();
             } else if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -385,10 +386,10 @@ private slots:
         for (const vellmar::test::DesignedSpinEdit& d : vellmar::test::kSpinEditsDesign) {
             auto* field = fresh.findChild<SpinField*>(QString::fromLatin1(d.Control));
             QVERIFY2(field, d.Control);
-            QCOMPARE(field->model().MinValue(), d.MinValue);
-            QCOMPARE(field->model().MaxValue(), d.MaxValue);
+            QCOMPARE(field->Model().MinValue(), d.MinValue);
+            QCOMPARE(field->Model().MaxValue(), d.MaxValue);
             QCOMPARE(field->text(), QString::number(d.Value));
-            QCOMPARE(field->model().MaxLength(), vellmar::test::kSpinEditCharactersDesign);
+            QCOMPARE(field->Model().MaxLength(), vellmar::test::kSpinEditCharactersDesign);
         }
     }
 
@@ -403,7 +404,7 @@ private slots:
         QVERIFY(form->Image(5)->isVisible());
         QVERIFY(!form->Image(3)->isVisible());
         QVERIFY(!form->Image(4)->isVisible());
-        QCOMPARE(form->core().CurrentHero, 1);
+        QCOMPARE(form->Core().CurrentHero, 1);
     }
 
     void activationRunsOnceAcrossModalWindowsAndFocusChanges()
@@ -433,7 +434,7 @@ private slots:
         QCOMPARE(Caption(), QStringLiteral(" Dread Lord "));
         QCOMPARE(Level(), QStringLiteral("5"));
         QVERIFY(form->SpeedButton(10)->isChecked());
-        QCOMPARE(form->core().Heroes[10].Level, 5);
+        QCOMPARE(form->Core().Heroes[10].Level, 5);
         QCOMPARE(QApplication::focusWidget(), form->SpinEdit(1));
     }
 
@@ -443,7 +444,7 @@ private slots:
     {
         for (int n = 1; n <= kHeroCount; ++n) {
             ClickClient(ButtonCentre(n));
-            QCOMPARE(form->core().CurrentHero, n);
+            QCOMPARE(form->Core().CurrentHero, n);
             QCOMPARE(Caption(), " " + QString::fromUtf8(kHeroButtonsDesign[n - 1].hero) + " ");
             int down = 0;
             for (HeroButton* b : form->SpeedButtons) down += b->isChecked() ? 1 : 0;
@@ -467,20 +468,20 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(int, hero);
         ClickClient(point);
-        QCOMPARE(form->core().CurrentHero, hero);
+        QCOMPARE(form->Core().CurrentHero, hero);
     }
 
     void clickingTheDownButtonAgainResetsTheLevel()
     {
         ClickClient(ButtonCentre(4));
         TypeKeys("\b7");
-        QCOMPARE(form->core().Heroes[4].Level, 7);
+        QCOMPARE(form->Core().Heroes[4].Level, 7);
         QSignalSpy clicks(form->HeroGroup, &QButtonGroup::idClicked);
         ClickClient(ButtonCentre(4));
         QCOMPARE(clicks.count(), 1);
         QVERIFY(form->SpeedButton(4)->isChecked());
         QCOMPARE(Level(), QStringLiteral("1"));
-        QCOMPARE(form->core().Heroes[4].Level, 1);
+        QCOMPARE(form->Core().Heroes[4].Level, 1);
     }
 
     void releaseOutsideChangesNothing()
@@ -490,7 +491,7 @@ private slots:
         ReleaseClient(QPoint(300, 200));
         QVERIFY(form->SpeedButton(1)->isChecked());
         QVERIFY(!form->SpeedButton(3)->isChecked());
-        QCOMPARE(form->core().CurrentHero, 1);
+        QCOMPARE(form->Core().CurrentHero, 1);
         QCOMPARE(Caption(), QStringLiteral(" Archmage "));
     }
 
@@ -498,7 +499,7 @@ private slots:
     {
         ClickClient(ButtonCentre(8), Qt::RightButton);
         ClickClient(ButtonCentre(8), Qt::MiddleButton);
-        QCOMPARE(form->core().CurrentHero, 1);
+        QCOMPARE(form->Core().CurrentHero, 1);
     }
 
     void doubleClickRunsTheHandlerTwice()
@@ -507,7 +508,7 @@ private slots:
         QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                            form->client->mapTo(form.get(), ButtonCentre(9)));
         QCOMPARE(clicks.count(), 2);
-        QCOMPARE(form->core().CurrentHero, 9);
+        QCOMPARE(form->Core().CurrentHero, 9);
     }
 
     void downButtonIsDrawnSunkenAndShifted()
@@ -518,7 +519,7 @@ private slots:
         ClickClient(ButtonCentre(2));
         const QImage down = b->grab().toImage();
         QVERIFY(up != down);
-        const QImage portrait = b->portrait().toImage();
+        const QImage portrait = b->Portrait().toImage();
         const QPoint probe(10, 10);
         const QRgb want = portrait.pixel(probe);
         // A see-through probe would show the face, not the portrait: pick another.
@@ -554,7 +555,7 @@ private slots:
         if (overSelection) LevelEdit()->selectAll();
         QTest::keyClicks(LevelEdit(), keys);
         QCOMPARE(Level(), text);
-        QCOMPARE(form->core().Heroes[1].Level, level);
+        QCOMPARE(form->Core().Heroes[1].Level, level);
     }
 
     void enterIsRefused()
@@ -604,7 +605,7 @@ private slots:
         QApplication::sendEvent(focus, &press);
         form->removeEventFilter(&watch);
         QCOMPARE(Level(), text);
-        QCOMPARE(form->core().Heroes[1].Level, text.toInt() > 10 ? 10 : text.toInt());
+        QCOMPARE(form->Core().Heroes[1].Level, text.toInt() > 10 ? 10 : text.toInt());
         QCOMPARE(watch.keys > 0, toWindow);
     }
 
@@ -615,27 +616,27 @@ private slots:
         QCOMPARE(Shown(7), QStringLiteral("6"));
         QTest::keyClick(LevelEdit(), Qt::Key_Down);
         QCOMPARE(Level(), QStringLiteral("9"));
-        QCOMPARE(form->core().LevelDirection, -1);
+        QCOMPARE(form->Core().LevelDirection, -1);
     }
 
     void arrowButtonsStepOnReleaseAndRepeat()
     {
         SpinField* field = form->SpinEdit(1);
-        QVERIFY(field->upButton()->autoRepeat());
-        QCOMPARE(field->upButton()->autoRepeatDelay(), 400);
-        QCOMPARE(field->upButton()->autoRepeatInterval(), 100);
-        QCOMPARE(field->upButton()->focusPolicy(), Qt::NoFocus);
-        QTest::mousePress(field->upButton(), Qt::LeftButton);
+        QVERIFY(field->UpButton()->autoRepeat());
+        QCOMPARE(field->UpButton()->autoRepeatDelay(), 400);
+        QCOMPARE(field->UpButton()->autoRepeatInterval(), 100);
+        QCOMPARE(field->UpButton()->focusPolicy(), Qt::NoFocus);
+        QTest::mousePress(field->UpButton(), Qt::LeftButton);
         QCOMPARE(Level(), QStringLiteral("1"));  // nothing on the press
-        QTest::mouseRelease(field->upButton(), Qt::LeftButton);
+        QTest::mouseRelease(field->UpButton(), Qt::LeftButton);
         QCOMPARE(Level(), QStringLiteral("2"));
-        QTest::mouseClick(field->downButton(), Qt::LeftButton);
-        QTest::mouseClick(field->downButton(), Qt::LeftButton);
+        QTest::mouseClick(field->DownButton(), Qt::LeftButton);
+        QTest::mouseClick(field->DownButton(), Qt::LeftButton);
         QCOMPARE(Level(), QStringLiteral("1"));
         // Held: a step after 400 ms, then one every 100 ms.
-        QTest::mousePress(field->upButton(), Qt::LeftButton);
+        QTest::mousePress(field->UpButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(Level().toInt() >= 3, 2000);
-        QTest::mouseRelease(field->upButton(), Qt::LeftButton);
+        QTest::mouseRelease(field->UpButton(), Qt::LeftButton);
     }
 
     void pasteIsUnfilteredButLimited()
@@ -655,7 +656,7 @@ private slots:
             QApplication::clipboard()->setText(p.clipboard);
             QTest::keyClick(LevelEdit(), Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(Level(), p.shown);
-            QCOMPARE(form->core().Heroes[1].Level, p.level);
+            QCOMPARE(form->Core().Heroes[1].Level, p.level);
         }
 
         // Cut empties the field: it reads as level 1.
@@ -698,30 +699,30 @@ private slots:
         QCOMPARE(chosen.count(), 1);
         // As Ctrl+V: the first two characters of three.
         QCOMPARE(Level(), shown);
-        QCOMPARE(form->core().Heroes[1].Level, level);
+        QCOMPARE(form->Core().Heroes[1].Level, level);
     }
 
     void undoRaisesTheChangeToo()
     {
         TypeKeys("\b6");
-        QCOMPARE(form->core().Heroes[1].Level, 6);
+        QCOMPARE(form->Core().Heroes[1].Level, 6);
         QTest::keyClick(LevelEdit(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(Level() != QStringLiteral("6"));
         // Back to an empty field or the "1", both read as level 1.
-        QCOMPARE(form->core().Heroes[1].Level, 1);
+        QCOMPARE(form->Core().Heroes[1].Level, 1);
     }
 
     // --- hints
 
     void hintsShowTheirLinesAtOnceForTenSeconds()
     {
-        QVERIFY(HintStyle::Application());
-        QCOMPARE(HintStyle::Application()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 0);
+        QVERIFY(ApplicationStyle::Installed());
+        QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 0);
         // The design's lines, a line break between two.
         for (const vellmar::test::DesignedHint& d : vellmar::test::kAttributeHintsDesign) {
             auto* image = form->findChild<PictureBox*>(QString::fromLatin1(d.Control));
             QVERIFY2(image, d.Control);
-            QCOMPARE(image->hint(), QString::fromStdString(d.Text('\r')));
+            QCOMPARE(image->Hint(), QString::fromStdString(d.Text('\r')));
             QCOMPARE(image->toolTip(), QString::fromStdString(d.Text('\n')));
         }
         QCOMPARE(form->Image(1)->toolTip(),
@@ -787,7 +788,7 @@ private slots:
         QVERIFY(shell->calls.isEmpty());
         QCOMPARE(VisibleWindows(), shownBefore);
         QCOMPARE(form->grab().toImage(), before);
-        QCOMPARE(form->core().CurrentHero, 3);
+        QCOMPARE(form->Core().CurrentHero, 3);
         QCOMPARE(Level(), QStringLiteral("5"));
     }
 

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/design.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
 #include "ui/tests/shell_recorder.h"
 
 using namespace vellmar;
@@ -199,8 +199,8 @@ private slots:
     {
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
                           form->client->mapTo(form.get(), form->SpeedButton(14)->geometry().center()));
-        QTest::keyClicks(form->SpinEdit(1)->edit(), QStringLiteral("\b4"));
-        const Roster before = form->core().Heroes;
+        QTest::keyClicks(form->SpinEdit(1)->Edit(), QStringLiteral("\b4"));
+        const Roster before = form->Core().Heroes;
         WithAbout([&](TForm2*) {
             QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
                               form->client->mapTo(form.get(), form->SpeedButton(3)->geometry().center()));
@@ -208,10 +208,10 @@ private slots:
             QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
                               form->Image(1)->mapTo(form.get(), QPoint(5, 5)));
         });
-        QCOMPARE(form->core().CurrentHero, 14);
-        QCOMPARE(form->SpinEdit(1)->edit()->text(), QStringLiteral("4"));
+        QCOMPARE(form->Core().CurrentHero, 14);
+        QCOMPARE(form->SpinEdit(1)->Edit()->text(), QStringLiteral("4"));
         QVERIFY(form->SpeedButton(14)->isChecked());
-        QVERIFY(form->core().Heroes == before);
+        QVERIFY(form->Core().Heroes == before);
         QVERIFY(shell->calls.isEmpty());
         QCOMPARE(form->GroupBox1->title(), QStringLiteral(" Keeper of the Grove "));
     }

@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "ui/design.h"
-#include "ui/form1.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
 #include "ui/tests/shown_window.h"
 
 using namespace vellmar::ui;

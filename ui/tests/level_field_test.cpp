@@ -20,8 +20,8 @@
 #include <random>
 
 #include "core/spin_edit.h"
-#include "ui/design.h"
-#include "ui/form1.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
 #include "ui/tests/shell_recorder.h"
 #include "ui/tests/shown_window.h"
 
@@ -81,8 +81,8 @@ private:
     std::unique_ptr<test::ShellRecorder> shell;
 
     SpinField* Field() { return form->SpinEdit(1); }
-    QLineEdit* Edit() { return Field()->edit(); }
-    SpinEditModel& Model() { return Field()->model(); }
+    QLineEdit* Edit() { return Field()->Edit(); }
+    SpinEditModel& Model() { return Field()->Model(); }
 
     void NewWindow()
     {
@@ -184,7 +184,7 @@ private:
             QCOMPARE(Chars(text, to), Model().SelectionEnd());
         }
         // The hero stands at the level the field reads, or the nearer bound.
-        QCOMPARE(form->core().Heroes[1].Level, std::clamp(Model().Value(), 1, 10));
+        QCOMPARE(form->Core().Heroes[1].Level, std::clamp(Model().Value(), 1, 10));
     }
 
 private slots:
@@ -510,11 +510,11 @@ private slots:
                 }
                 case 11:
                     what = QStringLiteral("up button");
-                    QTest::mouseClick(Field()->upButton(), Qt::LeftButton);
+                    QTest::mouseClick(Field()->UpButton(), Qt::LeftButton);
                     break;
                 case 12:
                     what = QStringLiteral("down button");
-                    QTest::mouseClick(Field()->downButton(), Qt::LeftButton);
+                    QTest::mouseClick(Field()->DownButton(), Qt::LeftButton);
                     break;
                 case 13:
                     what = QStringLiteral("screen reader typing");

@@ -5,9 +5,9 @@
 #include <QResource>
 #include <QtTest>
 
-#include "ui/drawing.h"
-#include "ui/pictures.h"
-#include "ui/scaled_picture.h"
+#include "ui/painting/drawing.h"
+#include "ui/painting/pictures.h"
+#include "ui/painting/scaled_picture.h"
 
 using namespace vellmar::ui;
 

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QUrl>
 
-#include "ui/shell.h"
+#include "ui/platform/shell.h"
 
 namespace vellmar::ui::test {
 

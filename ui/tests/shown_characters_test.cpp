@@ -14,11 +14,11 @@
 #include <QtTest>
 
 #include "core/display.h"
-#include "ui/design.h"
-#include "ui/display_field.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/spin_field.h"
+#include "ui/forms/design.h"
+#include "ui/forms/form1.h"
+#include "ui/forms/form2.h"
+#include "ui/widgets/display_field.h"
+#include "ui/widgets/spin_field.h"
 
 using namespace vellmar;
 using namespace vellmar::ui;
@@ -120,12 +120,12 @@ private slots:
             for (int value = range.MinValue;; ++value) {
                 Check(ShownTexts(form), QStringLiteral("hero %1, level %2").arg(hero).arg(value));
                 if (value == range.MaxValue) break;
-                QTest::keyClick(level->edit(), Qt::Key_Up);
+                QTest::keyClick(level->Edit(), Qt::Key_Up);
                 QCOMPARE(level->text(), QString::number(value + 1));
             }
         }
         // The level field's own menu, Qt's texts.
-        QScopedPointer<QMenu> menu(level->edit()->createStandardContextMenu());
+        QScopedPointer<QMenu> menu(level->Edit()->createStandardContextMenu());
         Check(ShownTexts(*menu), QStringLiteral("the level field's menu"));
     }
 
