@@ -632,6 +632,30 @@ try {
     }
   });
 
+  // A worker makes the page's first WebGL context (not to hold up the
+  // program's download while the browser starts its GPU process); a browser
+  // with WebGL switched off for pages must still be told so, whether or not
+  // a worker can make one.
+  for (const [name, how, init] of [
+    ["worker", "a worker warming up", () => {}],
+    ["page", "no worker able to", () => { delete window.OffscreenCanvas; }],
+  ]) {
+    await check(`a browser without WebGL gets a clear message (${how})`, async () => {
+      const plain = await chromium.launch({ ...launchOptions(), args: [...launchOptions().args, "--disable-webgl", "--disable-webgl2"] });
+      try {
+        const old = await plain.newPage();
+        await old.addInitScript(init);
+        await old.goto(server.url);
+        await until("the failure notice", () => old.evaluate(() => document.body.dataset.state === "failed"));
+        const text = await old.locator("#status").innerText();
+        expect(/no WebGL/.test(text), `status: ${text}`);
+        await shot(old, `no-webgl-${name}`);
+      } finally {
+        await plain.close();
+      }
+    });
+  }
+
   // High-density screens get the 2x and 3x renderings: the hero pictures
   // are finer than the 1x picture blown up.
   const reference = await pixels(page, { ...(await clientOrigin(page)), width: 38, height: 38, offset: { x: 8, y: 8 } });
