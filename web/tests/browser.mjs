@@ -30,14 +30,8 @@ export async function captured(cdp, clip) {
   return Buffer.from(data, "base64");
 }
 
-// The page's pixels in a rectangle given in CSS pixels ({x, y, width,
-// height}, plus an optional offset {x, y}), at the device's resolution,
-// through `cdp` where given (see captured). The browser decodes its own
-// screenshot.
-export async function pixels(page, area, cdp = null) {
-  const x = area.x + (area.offset?.x || 0), y = area.y + (area.offset?.y || 0);
-  const clip = { x, y, width: area.width, height: area.height };
-  const png = cdp ? await captured(cdp, clip) : await page.screenshot({ clip });
+// A PNG (a Buffer) as RGBA pixels, decoded by the browser of `page`.
+export async function decoded(page, png) {
   const { width, height, rgba } = await page.evaluate(async (source) => {
     const image = new Image();
     image.src = `data:image/png;base64,${source}`;
@@ -52,7 +46,18 @@ export async function pixels(page, area, cdp = null) {
     for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     return { width: canvas.width, height: canvas.height, rgba: btoa(text) };
   }, png.toString("base64"));
-  const data = Buffer.from(rgba, "base64");
+  return { width, height, data: Buffer.from(rgba, "base64") };
+}
+
+// The page's pixels in a rectangle given in CSS pixels ({x, y, width,
+// height}, plus an optional offset {x, y}), at the device's resolution,
+// through `cdp` where given (see captured). The browser decodes its own
+// screenshot.
+export async function pixels(page, area, cdp = null) {
+  const x = area.x + (area.offset?.x || 0), y = area.y + (area.offset?.y || 0);
+  const clip = { x, y, width: area.width, height: area.height };
+  const png = cdp ? await captured(cdp, clip) : await page.screenshot({ clip });
+  const { width, height, data } = await decoded(page, png);
   return {
     width, height,
     at(px, py) { const i = 4 * (py * width + px); return [data[i], data[i + 1], data[i + 2], data[i + 3]]; },

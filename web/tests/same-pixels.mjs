@@ -7,42 +7,28 @@
 import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
 
-import { chromium, launchOptions } from "./browser.mjs";
+import { chromium, decoded, launchOptions } from "./browser.mjs";
 import { serve } from "./server.mjs";
 
 const [siteArg, referenceArg, ...maskArgs] = process.argv.slice(2);
 const site = resolve(siteArg || "");
-const reference = readFileSync(resolve(referenceArg || "")).toString("base64");
+const reference = readFileSync(resolve(referenceArg || ""));
 const [mx, my, mw, mh] = maskArgs.map(Number);
 
-// Two PNGs (base64) decoded by the browser, compared pixel by pixel.
+// Two PNGs (Buffers) decoded by the browser, compared pixel by pixel.
 async function compare(page, a, b) {
-  return page.evaluate(async ({ a, b, mask }) => {
-    const decode = async (source) => {
-      const image = new Image();
-      image.src = `data:image/png;base64,${source}`;
-      await image.decode();
-      const canvas = document.createElement("canvas");
-      canvas.width = image.naturalWidth;
-      canvas.height = image.naturalHeight;
-      const context = canvas.getContext("2d");
-      context.drawImage(image, 0, 0);
-      return context.getImageData(0, 0, canvas.width, canvas.height);
-    };
-    const [x, y] = await Promise.all([decode(a), decode(b)]);
-    if (x.width !== y.width || x.height !== y.height)
-      return { size: [x.width, x.height, y.width, y.height] };
-    let outside = 0, inside = 0;
-    for (let py = 0; py < x.height; py++)
-      for (let px = 0; px < x.width; px++) {
-        const i = 4 * (py * x.width + px);
-        if (x.data[i] === y.data[i] && x.data[i + 1] === y.data[i + 1] && x.data[i + 2] === y.data[i + 2]) continue;
-        const masked = px >= mask.x && px < mask.x + mask.w && py >= mask.y && py < mask.y + mask.h;
-        if (masked) inside++;
-        else outside++;
-      }
-    return { width: x.width, height: x.height, differing: outside, differingInLevelText: inside };
-  }, { a, b, mask: { x: mx, y: my, w: mw, h: mh } });
+  const [x, y] = [await decoded(page, a), await decoded(page, b)];
+  if (x.width !== y.width || x.height !== y.height) return { size: [x.width, x.height, y.width, y.height] };
+  let outside = 0, inside = 0;
+  for (let py = 0; py < x.height; py++)
+    for (let px = 0; px < x.width; px++) {
+      const i = 4 * (py * x.width + px);
+      if (x.data[i] === y.data[i] && x.data[i + 1] === y.data[i + 1] && x.data[i + 2] === y.data[i + 2]) continue;
+      const masked = px >= mx && px < mx + mw && py >= my && py < my + mh;
+      if (masked) inside++;
+      else outside++;
+    }
+  return { width: x.width, height: x.height, differing: outside, differingInLevelText: inside };
 }
 
 const server = await serve(site);
@@ -55,10 +41,10 @@ try {
   await page.waitForFunction(() => document.body.dataset.figures, null, { timeout: 60000, polling: 50 });
   const box = await page.locator("#window").boundingBox();
   const clip = { x: box.x, y: box.y, width: box.width, height: box.height };
-  let shot = (await page.screenshot({ clip })).toString("base64");
+  let shot = await page.screenshot({ clip });
   for (let i = 0; i < 50; i++) {
     await page.waitForTimeout(100);
-    const next = (await page.screenshot({ clip })).toString("base64");
+    const next = await page.screenshot({ clip });
     const settled = (await compare(page, shot, next)).differing === 0;
     shot = next;
     if (settled) break;
