@@ -129,7 +129,9 @@ step() {
 # matching the extended regular expression PATTERN.
 hear() {
   local pattern=$1 what=$2 end=$((SECONDS + deadline))
-  until spoken_since_mark | grep -Eq -- "$pattern"; do
+  # grep reads to the end: stopping at the first match would leave the
+  # reader of the log writing into a closed pipe, a failure under pipefail.
+  until spoken_since_mark | grep -E -- "$pattern" >/dev/null; do
     kill -0 "$orca" 2>/dev/null || { tail -n 50 "$log" "$SCRATCH/orca.out" >&2; fail "Orca ended"; }
     if [ "$SECONDS" -ge "$end" ]; then
       echo "FAIL  $current: $what (no speech matching /$pattern/; said: $(spoken_since_mark | tr '\n' '|'))"

@@ -17,8 +17,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 site=$(cd "$1" && pwd)
 [ -z "${2:-}" ] || export TRANSCRIPT=$2
 chromium=${VELLMAR_CHROMIUM:-/usr/bin/chromium}
-[ -x "$chromium" ] || fail "$chromium is missing (Debian package chromium)"
-command -v import >/dev/null || fail "import is missing (Debian package imagemagick)"
+needs "$chromium" import
 orca_session_enter "$site"
 orca_session_start
 
@@ -58,15 +57,22 @@ click() { xdotool mousemove --sync "$1" "$2" click 1; }
 # screen X Y: what the screen shows in a strip at X, Y (a checksum).
 screen() { import -window root -crop 24x6+"$1"+"$2" rgb:- 2>/dev/null | md5sum; }
 # menu ITEM_X ITEM_Y: opens a menu of the menu bar with a click and clicks
-# its one item, just below, once the menu is drawn there. (A bare Alt opens
-# no menu in the browser.)
+# its one item, just below. (A bare Alt opens no menu in the browser.) The
+# menu may be drawn before it takes the pointer, when a click there would
+# only close it: the item is clicked once the pointer on it highlights it.
 menu() {
-  local below=$((top + 11)) before end=$((SECONDS + deadline))
+  local below=$((top + 11)) before shown moves=0 end=$((SECONDS + deadline))
   before=$(screen "$1" "$below")
   click "$1" "$2"
-  until [ "$(screen "$1" "$below")" != "$before" ]; do
+  until shown=$(screen "$1" "$below"); [ "$shown" != "$before" ]; do
     [ "$SECONDS" -lt "$end" ] || { echo "FAIL  $current: the menu did not open"; failures=$((failures + 1)); return 0; }
     sleep 0.1
+  done
+  until [ "$(screen "$1" "$below")" != "$shown" ]; do
+    [ "$SECONDS" -lt "$end" ] || { echo "FAIL  $current: the menu's item was not highlighted"; failures=$((failures + 1)); return 0; }
+    xdotool mousemove --sync $(($1 + moves % 2)) "$below"
+    moves=$((moves + 1))
+    sleep 0.2
   done
   click "$1" "$below"
 }
@@ -86,7 +92,7 @@ step "clicking Blade Master"
 click $((left + 8 + 36 + 19)) $((top + 8 + 36 + 19))
 hear "^Blade Master, level 1$" "the hero and its level, in one line"
 settle
-if spoken_since_mark | grep -Eq "^(Race|Damage|Armor|Strength|Agility|Intelligence|Health|Mana)( |$)"; then
+if spoken_since_mark | grep -E "^(Race|Damage|Armor|Strength|Agility|Intelligence|Health|Mana)( |$)" >/dev/null; then
   echo "FAIL  $current: figures read out besides the one line"
   failures=$((failures + 1))
 fi
