@@ -119,8 +119,10 @@ qt_and_gtest_for() {
       ;;
     *) echo "qt_and_gtest_for: no target $target" >&2; exit 2 ;;
   esac
-  qt_prefix="$cache/qt-$qt_version-$key_name-$(key_hash "${qt_flags[@]}" -- "$toolchain" ${qt_patches[@]+"${qt_patches[@]}"})"
-  gtest_prefix="$cache/googletest-$gtest_version-$key_name-$(key_hash ${gtest_cxx_flags[@]+"${gtest_cxx_flags[@]}"} -- "$toolchain")"
+  qt_prefix="$cache/qt-$qt_version-$key_name-$(key_hash "${qt_flags[@]}" -- "$toolchain" \
+    ${qt_patches[@]+"${qt_patches[@]}"})"
+  gtest_prefix="$cache/googletest-$gtest_version-$key_name-$(key_hash \
+    ${gtest_cxx_flags[@]+"${gtest_cxx_flags[@]}"} -- "$toolchain")"
   ensure_qt_source
   mkdir -p "$cache"
 }

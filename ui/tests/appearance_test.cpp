@@ -412,7 +412,8 @@ private slots:
             const ScaledPicture& portrait = form->SpeedButton(n)->ScaledPortrait();
             const QPixmap& shown = portrait.At(ratio);
             QCOMPARE(shown.devicePixelRatio(), ratio);
-            QCOMPARE(shown.size(), QSize(Snap(portrait.Size().width() * ratio), Snap(portrait.Size().height() * ratio)));
+            QCOMPARE(shown.size(),
+                     QSize(Snap(portrait.Size().width() * ratio), Snap(portrait.Size().height() * ratio)));
             if (rendering == 1) {
                 QCOMPARE(shown.toImage(), portrait.Standard().toImage());
             } else if (ratio == rendering) {

@@ -218,7 +218,9 @@ QString PageMirror::HeroLine() const
 void PageMirror::Publish()
 {
     const auto caption = [this](int32_t label) { return Heard(window_.Label(label)->text()); };
-    const auto line = [&](int32_t label, const QString& value) { return caption(label) + QLatin1Char(' ') + Heard(value); };
+    const auto line = [&](int32_t label, const QString& value) {
+        return caption(label) + QLatin1Char(' ') + Heard(value);
+    };
     const auto text = [this](TextSlot slot) { return SlotText(shown_.Text(slot)); };
     // A caption with the figure it names, as the window pairs them.
     const auto figure = [&](int32_t label) {

@@ -337,7 +337,8 @@ try {
            "the focused element is not the program in the window area");
     expect(await page.evaluate(() => document.querySelectorAll("#window [role=application]").length === 1),
            "more than one element is the program");
-    expect((await announced(page)).join() === "Vellmar's heroes, Archmage, level 1", `announced at start: ${JSON.stringify(await announced(page))}`);
+    const start = await announced(page);
+    expect(start.join() === "Vellmar's heroes, Archmage, level 1", `announced at start: ${JSON.stringify(start)}`);
   });
 
   await check("the figures read as plain lines, with words for the signs speech drops", async () => {
@@ -348,7 +349,8 @@ try {
            `headings ${JSON.stringify(lines.filter((l) => l.role === "heading"))}`);
     const signs = lines.filter((l) => /[:%()]| - |^- /.test(l.text));
     expect(!signs.length, `lines with signs speech drops: ${JSON.stringify(signs)}`);
-    const live = tree.nodes.filter((n) => !n.ignored && propertyOf(n, "live") && linesIn(tree, n).some((l) => l.text === "Strength 14"));
+    const live = tree.nodes.filter((n) => !n.ignored && propertyOf(n, "live") &&
+                                          linesIn(tree, n).some((l) => l.text === "Strength 14"));
     expect(!live.length, "the figures are in a live region");
   });
 
@@ -641,7 +643,8 @@ try {
     ["page", "no worker able to", () => { delete window.OffscreenCanvas; }],
   ]) {
     await check(`a browser without WebGL gets a clear message (${how})`, async () => {
-      const plain = await chromium.launch({ ...launchOptions(), args: [...launchOptions().args, "--disable-webgl", "--disable-webgl2"] });
+      const options = launchOptions();
+      const plain = await chromium.launch({ ...options, args: [...options.args, "--disable-webgl", "--disable-webgl2"] });
       try {
         const old = await plain.newPage();
         await old.addInitScript(init);
@@ -888,7 +891,8 @@ try {
        server.url, /answered 404 .*vellmar-heroes\.wasm.*beside it/],
       ["the server does not answer", (p) => p.route("**/vellmar-heroes.wasm", (r) => r.abort("connectionrefused")),
        server.url, /did not answer\. Check the connection and try again/],
-      ["the download breaks off", () => {}, broken.url, new RegExp(`broke off (after \\d+\\.\\d of ${programMB.replace(".", "\\.")} MB|as it began)\\. Check the connection`)],
+      ["the download breaks off", () => {}, broken.url,
+       new RegExp(`broke off (after \\d+\\.\\d of ${programMB.replace(".", "\\.")} MB|as it began)\\. Check the connection`)],
     ];
     for (const [what, breakIt, url, message] of kFailures) {
       await check(`when ${what}, the page says what happened and what to do, and offers to try again`, async () => {

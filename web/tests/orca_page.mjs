@@ -24,7 +24,8 @@ try {
     framed: window.outerWidth !== window.innerWidth || window.outerHeight !== window.innerHeight,
     ratio: window.devicePixelRatio,
   }));
-  if (screen.framed || screen.ratio !== 1) throw new Error(`the page is not the whole screen at 1x: ${JSON.stringify(screen)}`);
+  if (screen.framed || screen.ratio !== 1)
+    throw new Error(`the page is not the whole screen at 1x: ${JSON.stringify(screen)}`);
   // The menu bar's items are there once the window is drawn.
   let items = [];
   for (const end = Date.now() + 60000; items.length < 2; await page.waitForTimeout(100)) {
